@@ -1,0 +1,38 @@
+#include "QuizFiles.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+namespace pelnora {
+
+std::string NativePath(std::string path)
+{
+    std::replace(path.begin(), path.end(), '\\', '/');
+    return path;
+}
+
+std::string QuestionFilePath(Language language)
+{
+    return NativePath(language == Language::English ? kEnglishQuestionFile : kRussianQuestionFile);
+}
+
+bool FileExists(const std::string& path)
+{
+    std::error_code error;
+    return std::filesystem::is_regular_file(path, error);
+}
+
+bool IsPlainPictureName(const std::string& pictureName)
+{
+    return pictureName.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
+}
+
+std::optional<std::string> PicturePath(const std::string& pictureName)
+{
+    if (!IsPlainPictureName(pictureName))
+        return std::nullopt;
+    return std::string(kPictureFolder) + "/" + pictureName + ".jpg";
+}
+
+}  // namespace pelnora

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "Language.h"
+
+#include <optional>
+#include <string>
+
+namespace pelnora {
+
+// Where a quiz keeps its files, relative to the working directory. The names
+// are written with the backslash of the files' home platform and mapped to
+// the local separator in NativePath.
+inline constexpr const char* kEnglishQuestionFile = "ris\\ven.ani";
+inline constexpr const char* kRussianQuestionFile = "ris\\vru.ani";
+inline constexpr const char* kPictureFolder = "ris";
+
+std::string NativePath(std::string path);
+
+std::string QuestionFilePath(Language language);
+
+// True only for an existing regular file (a directory of that name does not count).
+bool FileExists(const std::string& path);
+
+// "ris/" + name + ".jpg", or nothing when the name would reach outside the
+// picture folder (it holds a slash, a backslash or a NUL byte).
+std::optional<std::string> PicturePath(const std::string& pictureName);
+
+// Whether a name may be used as a file name inside the picture folder.
+bool IsPlainPictureName(const std::string& pictureName);
+
+}  // namespace pelnora

@@ -1,0 +1,36 @@
+#include "TempWorkDir.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <stdexcept>
+
+namespace pelnora::testing {
+
+TempWorkDir::TempWorkDir()
+    : previous_(std::filesystem::current_path())
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / "pelnora-test-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr)
+        throw std::runtime_error("cannot make a temporary folder");
+    path_ = pattern;
+    std::filesystem::current_path(path_);
+}
+
+TempWorkDir::~TempWorkDir()
+{
+    std::error_code ignored;
+    std::filesystem::current_path(previous_, ignored);
+    std::filesystem::remove_all(path_, ignored);
+}
+
+void TempWorkDir::Write(const std::string& relativePath, const std::string& bytes) const
+{
+    const std::filesystem::path file = path_ / relativePath;
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << bytes;
+    if (!out)
+        throw std::runtime_error("cannot write " + file.string());
+}
+
+}  // namespace pelnora::testing
