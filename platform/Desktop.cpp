@@ -1,0 +1,97 @@
+#include "Desktop.h"
+
+#include "Cp1251.h"
+#include "TApplication.h"
+
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QUrl>
+
+#include <cstring>
+
+namespace pelnora::platform {
+
+namespace {
+
+void RunBox(QMessageBox::Icon icon, const std::string& caption, const std::string& text)
+{
+    QMessageBox box;
+    box.setIcon(icon);
+    box.setWindowTitle(FromCp1251(caption));
+    box.setTextFormat(Qt::PlainText);
+    box.setText(FromCp1251(text));
+    QPushButton* ok = box.addButton(QMessageBox::Ok);
+    box.setDefaultButton(ok);
+    box.setEscapeButton(ok);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.adjustSize();
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame = box.frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        box.move(frame.topLeft());
+    }
+    box.exec();
+}
+
+class QtDesktop final : public DesktopServices {
+public:
+    void ShowMessage(const std::string& caption, const std::string& text) override
+    {
+        RunBox(QMessageBox::NoIcon, caption, text);
+    }
+
+    void ShowErrorBox(const std::string& caption, const std::string& text) override
+    {
+        RunBox(QMessageBox::Critical, caption, text);
+    }
+
+    void OpenUrl(const std::string& url) override
+    {
+        QDesktopServices::openUrl(QUrl(QString::fromStdString(url), QUrl::StrictMode));
+    }
+};
+
+std::unique_ptr<DesktopServices>& Current()
+{
+    static std::unique_ptr<DesktopServices> services = MakeQtDesktop();
+    return services;
+}
+
+}  // namespace
+
+DesktopServices& Desktop()
+{
+    return *Current();
+}
+
+std::unique_ptr<DesktopServices> ReplaceDesktop(std::unique_ptr<DesktopServices> services)
+{
+    std::swap(Current(), services);
+    return services;
+}
+
+std::unique_ptr<DesktopServices> MakeQtDesktop()
+{
+    return std::make_unique<QtDesktop>();
+}
+
+void ShowMessage(const std::string& text)
+{
+    Desktop().ShowMessage(ApplicationTitle(), text);
+}
+
+void ShellExecuteA(QWidget* /*owner*/, const char* operation, const char* file, const char* /*parameters*/,
+                   const char* /*directory*/, int /*showCommand*/)
+{
+    if (operation == nullptr || file == nullptr || std::strcmp(operation, "open") != 0)
+        return;
+    const QUrl url(QString::fromUtf8(file), QUrl::StrictMode);
+    if (!url.isValid() || (url.scheme() != u"http" && url.scheme() != u"https"))
+        return;
+    Desktop().OpenUrl(file);
+}
+
+}  // namespace pelnora::platform

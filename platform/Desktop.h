@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+class QWidget;
+
+namespace pelnora::platform {
+
+// What the program asks of the desktop around it: modal message boxes and
+// opening an address in the default browser. Tests put a recorder in its
+// place so nothing blocks and nothing leaves the machine.
+class DesktopServices {
+public:
+    virtual ~DesktopServices() = default;
+    // The text with one OK button and no icon, modal, centred on the screen.
+    virtual void ShowMessage(const std::string& caption, const std::string& text) = 0;
+    // The text with a stop icon and one OK button, modal, centred on the screen.
+    virtual void ShowErrorBox(const std::string& caption, const std::string& text) = 0;
+    // Opens an address with the desktop's default handler; failures pass silently.
+    virtual void OpenUrl(const std::string& url) = 0;
+};
+
+// The services in use: the real desktop unless a test replaced them.
+DesktopServices& Desktop();
+
+// Puts other services in place and hands back the ones that were there.
+std::unique_ptr<DesktopServices> ReplaceDesktop(std::unique_ptr<DesktopServices> services);
+
+// The real desktop, through Qt.
+std::unique_ptr<DesktopServices> MakeQtDesktop();
+
+// Shows a plain message with the application title as caption; returns when it is closed.
+void ShowMessage(const std::string& text);
+
+// The shell's "run the default action on this" call, for addresses. Only
+// "open" on an http or https address does anything; the result is ignored.
+void ShellExecuteA(QWidget* owner, const char* operation, const char* file, const char* parameters,
+                   const char* directory, int showCommand);
+
+inline constexpr int SW_SHOWNORMAL = 1;
+
+}  // namespace pelnora::platform

@@ -1,0 +1,37 @@
+#include "Dispatch.h"
+
+#include "Desktop.h"
+#include "TApplication.h"
+
+#include <exception>
+
+namespace pelnora::platform {
+
+std::string WithTerminatingPeriod(const std::string& message)
+{
+    if (message.empty() || static_cast<unsigned char>(message.back()) <= 0x2E)
+        return message;
+    return message + '.';
+}
+
+void ShowException(const std::string& message) noexcept
+{
+    try {
+        Desktop().ShowErrorBox(ApplicationTitle(), WithTerminatingPeriod(message));
+    } catch (...) {
+        // Nothing is left to report with; the program goes on.
+    }
+}
+
+void Dispatch(const std::function<void()>& handler) noexcept
+{
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        ShowException(error.what());
+    } catch (...) {
+        ShowException("Unknown error");
+    }
+}
+
+}  // namespace pelnora::platform

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "Dispatch.h"
+
+#include <QWidget>
+
+namespace pelnora::platform {
+
+// The common ground of the panels, labels and picture controls: a place in
+// the parent, a click made of a press and a release over the control, and
+// mouse moves reported whether or not a button is down.
+class TControl : public QWidget {
+public:
+    explicit TControl(QWidget* parent);
+
+    void SetBounds(int left, int top, int width, int height);
+    void SetCursor(Qt::CursorShape shape) { setCursor(shape); }
+
+    TNotifyEvent OnClick;
+    TMouseMoveEvent OnMouseMove;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    bool pressed_ = false;
+};
+
+}  // namespace pelnora::platform

@@ -1,0 +1,82 @@
+#include "TImage.h"
+
+#include "JpegDecoder.h"
+
+#include <QPainter>
+
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <fstream>
+
+namespace pelnora::platform {
+
+namespace {
+
+std::string LowerExtension(const std::string& fileName)
+{
+    const auto dot = fileName.find_last_of('.');
+    const auto slash = fileName.find_last_of('/');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
+        return {};
+    std::string extension = fileName.substr(dot);
+    for (char& c : extension)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return extension;
+}
+
+}  // namespace
+
+void TPicture::LoadFromFile(const std::string& fileName)
+{
+    if (const std::string extension = LowerExtension(fileName); extension != ".jpg")
+        throw PictureError("Unknown picture file extension (" + extension + ")");
+    // The name's bytes are used as they are: they need not be valid UTF-8.
+    std::ifstream file(fileName, std::ios::binary);
+    if (!file)
+        throw PictureError("Cannot open file \"" + fileName + "\". " + std::strerror(errno));
+    QByteArray bytes;
+    char chunk[65536];
+    while (file.read(chunk, sizeof chunk) || file.gcount() > 0)
+        bytes.append(chunk, static_cast<qsizetype>(file.gcount()));
+    if (file.bad())
+        throw PictureError("Cannot read file \"" + fileName + "\"");
+    LoadJpeg(std::move(bytes));
+}
+
+void TPicture::LoadJpeg(QByteArray bytes)
+{
+    auto graphic = std::make_unique<TJPEGImage>(std::move(bytes));
+    graphic->Stretched(owner_.DeviceSize(), owner_.devicePixelRatioF());
+    graphic_ = std::move(graphic);
+    owner_.update();
+}
+
+TImage::TImage(QWidget* parent)
+    : TControl(parent)
+    , picture_(*this)
+{
+}
+
+QSize TImage::DeviceSize() const
+{
+    const qreal ratio = devicePixelRatioF();
+    return QSize(static_cast<int>(std::lround(width() * ratio)), static_cast<int>(std::lround(height() * ratio)));
+}
+
+void TImage::paintEvent(QPaintEvent* /*event*/)
+{
+    TJPEGImage* graphic = picture_.Graphic();
+    if (graphic == nullptr)
+        return;
+    try {
+        const QImage& image = graphic->Stretched(DeviceSize(), devicePixelRatioF());
+        QPainter painter(this);
+        painter.drawImage(QPoint(0, 0), image);
+    } catch (const PictureError&) {
+        // It decoded when it was loaded; at a new screen size it may run out
+        // of memory, and then the control stays empty.
+    }
+}
+
+}  // namespace pelnora::platform

@@ -1,0 +1,69 @@
+#include "TProgressBar.h"
+
+
+#include <QPainter>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace pelnora::platform {
+
+namespace {
+
+const QColor kTrack(230, 230, 230);
+const QColor kFrame(188, 188, 188);
+const QColor kFill(6, 176, 37);
+
+[[noreturn]] void RefuseRange()
+{
+    throw std::out_of_range("TProgressBar property out of range");
+}
+
+}  // namespace
+
+TProgressBar::TProgressBar(QWidget* parent)
+    : TControl(parent)
+{
+}
+
+void TProgressBar::SetMax(int max)
+{
+    if (max < min_)
+        RefuseRange();
+    max_ = max;
+    SetPosition(position_);
+    update();
+}
+
+void TProgressBar::SetMin(int min)
+{
+    if (min > max_)
+        RefuseRange();
+    min_ = min;
+    SetPosition(position_);
+    update();
+}
+
+void TProgressBar::SetPosition(int position)
+{
+    const int clamped = std::clamp(position, min_, max_);
+    if (clamped == position_)
+        return;
+    position_ = clamped;
+    update();
+}
+
+void TProgressBar::paintEvent(QPaintEvent* /*event*/)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), kTrack);
+    painter.setPen(kFrame);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    const QRect inside = rect().adjusted(1, 1, -1, -1);
+    if (max_ <= min_ || position_ <= min_)
+        return;
+    const auto filled = static_cast<int>(static_cast<long long>(inside.width()) * (position_ - min_) / (max_ - min_));
+    painter.fillRect(QRect(inside.left(), inside.top(), filled, inside.height()), kFill);
+}
+
+}  // namespace pelnora::platform

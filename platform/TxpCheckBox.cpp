@@ -1,0 +1,100 @@
+#include "TxpCheckBox.h"
+
+#include "Cp1251.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+
+namespace pelnora::platform {
+
+namespace {
+
+constexpr int kBoxSize = 13;
+constexpr int kCaptionGap = 4;
+const QColor kBoxBorder(28, 81, 128);
+const QColor kDisabledBorder(202, 200, 187);
+const QColor kCheckMark(33, 161, 33);
+const QColor kDisabledMark(174, 174, 174);
+const QColor kHotBox(255, 240, 207);
+
+}  // namespace
+
+TxpCheckBox::TxpCheckBox(QWidget* parent)
+    : QAbstractButton(parent)
+{
+    setCheckable(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_Hover);
+    SetFont(font_);
+    connect(this, &QAbstractButton::clicked, this, [this] {
+        if (OnClick)
+            Dispatch([this] { OnClick(this); });
+    });
+}
+
+void TxpCheckBox::SetCaption(const std::string& caption)
+{
+    caption_ = caption;
+    setAccessibleName(FromCp1251(caption));
+    update();
+}
+
+void TxpCheckBox::SetFont(const TFont& font)
+{
+    font_ = font;
+    setFont(ToQFont(font));
+    update();
+}
+
+void TxpCheckBox::SetColor(TColor color)
+{
+    color_ = color;
+    update();
+}
+
+void TxpCheckBox::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+        focusNextPrevChild(false);
+        return;
+    case Qt::Key_Down:
+    case Qt::Key_Right:
+        focusNextPrevChild(true);
+        return;
+    default:
+        QAbstractButton::keyPressEvent(event);
+    }
+}
+
+void TxpCheckBox::paintEvent(QPaintEvent* /*event*/)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), ToQColor(color_));
+
+    const bool enabled = isEnabled();
+    const QRect box(0, (height() - kBoxSize) / 2, kBoxSize, kBoxSize);
+    painter.fillRect(box, enabled && underMouse() ? kHotBox : QColor(Qt::white));
+    painter.setPen(enabled ? kBoxBorder : kDisabledBorder);
+    painter.drawRect(box.adjusted(0, 0, -1, -1));
+    if (isChecked()) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(enabled ? kCheckMark : kDisabledMark, 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        const QPointF mark[] = {{box.left() + 3.0, box.top() + 6.5}, {box.left() + 5.5, box.top() + 9.0},
+                                {box.left() + 10.0, box.top() + 3.5}};
+        painter.drawPolyline(mark, 3);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+    }
+
+    const QRect textArea = rect().adjusted(kBoxSize + kCaptionGap, 0, 0, 0);
+    painter.setFont(font());
+    painter.setPen(enabled ? ToQColor(font_.Color) : ToQColor(clGrayText));
+    painter.drawText(textArea, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, FromCp1251(caption_));
+    if (hasFocus()) {
+        painter.setPen(QPen(Qt::black, 1.0, Qt::DotLine));
+        painter.drawRect(textArea.adjusted(-1, 0, -1, -1));
+    }
+}
+
+}  // namespace pelnora::platform

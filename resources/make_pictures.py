@@ -1,0 +1,41 @@
+"""Makes the title picture and the icons from the Noto colour emoji."""
+from pathlib import Path
+
+from PIL import Image, ImageDraw, ImageFilter
+
+from emoji_art import render_emoji, save_progressive_jpeg
+
+HERE = Path(__file__).resolve().parent
+OWL = "\U0001F989"
+KITTEN = "\U0001F431"
+
+
+def title_picture() -> Image.Image:
+    # Dusk sky: dark at the top for the light credits, pale at the foot for the dark ones.
+    size = 230
+    picture = Image.new("RGB", (size, size))
+    top, middle, bottom = (24, 58, 92), (70, 120, 140), (236, 238, 226)
+    draw = ImageDraw.Draw(picture)
+    for y in range(size):
+        t = y / (size - 1)
+        if t < 0.6:
+            a, b, f = top, middle, t / 0.6
+        else:
+            a, b, f = middle, bottom, (t - 0.6) / 0.4
+        draw.line([(0, y), (size, y)], fill=tuple(round(a[i] + (b[i] - a[i]) * f) for i in range(3)))
+    moon = Image.new("L", (size, size), 0)
+    ImageDraw.Draw(moon).ellipse((150, 28, 200, 78), fill=180)
+    picture.paste((250, 244, 210), (0, 0), moon.filter(ImageFilter.GaussianBlur(3)))
+    owl = render_emoji(OWL, 150)
+    picture.paste(owl, (40, 40), owl)
+    return picture
+
+
+def main() -> None:
+    save_progressive_jpeg(title_picture(), HERE / "title.jpg")
+    render_emoji(KITTEN, 128).save(HERE / "kitten-128.png")
+    render_emoji(KITTEN, 32).save(HERE / "kitten-32.png")
+
+
+if __name__ == "__main__":
+    main()
