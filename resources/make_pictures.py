@@ -1,7 +1,7 @@
 """Makes the title picture and the icons from the Noto colour emoji."""
 from pathlib import Path
 
-from PIL import Image, ImageDraw, ImageFilter
+from PIL import Image, ImageDraw, ImageEnhance, ImageFilter
 
 from emoji_art import render_emoji, save_progressive_jpeg
 
@@ -26,8 +26,10 @@ def title_picture() -> Image.Image:
     moon = Image.new("L", (size, size), 0)
     ImageDraw.Draw(moon).ellipse((150, 28, 200, 78), fill=180)
     picture.paste((250, 244, 210), (0, 0), moon.filter(ImageFilter.GaussianBlur(3)))
+    # The owl sits in the dusk, dimmed, so the light title laid over it stays readable.
     owl = render_emoji(OWL, 150)
-    picture.paste(owl, (40, 40), owl)
+    dimmed = ImageEnhance.Brightness(owl).enhance(0.55)
+    picture.paste(dimmed, (40, 38), owl)
     return picture
 
 

@@ -1,0 +1,361 @@
+#include "Unit1.h"
+
+#include "Desktop.h"
+#include "QuizFiles.h"
+#include "TImage.h"
+#include "TLabel.h"
+#include "TPanel.h"
+#include "TProgressBar.h"
+#include "Texts.h"
+#include "TxpButton.h"
+#include "TxpCheckBox.h"
+#include "WindowsFileNames.h"
+#include "JpegDecoder.h"
+
+#include <QFile>
+#include <QIcon>
+
+#include <array>
+#include <stdexcept>
+
+namespace pelnora {
+
+using namespace platform;
+
+namespace {
+
+constexpr TColor kFormColor = 0xE6E6E6;
+constexpr TColor kCreditsLinkColor = 0x80FFFF;
+constexpr TColor kLinkHoverColor = 1624830;  // 0x18CAFE
+constexpr TColor kWrongColor = 15080;        // 0x003AE8
+constexpr TColor kRightColor = 47872;        // 0x00BB00
+constexpr TColor kStatusColor = 4880192;     // 0x4A7740
+constexpr TColor kEnglishBoxColor = 8238729;  // 0x7DB689
+constexpr TColor kRussianBoxColor = 10079385;  // 0x99CC99
+
+TFont MakeFont(const char* name, int height, TColor color = clWindowText, bool bold = false, bool underline = false)
+{
+    return TFont{name, height, color, bold, underline};
+}
+
+QByteArray StoredPicture(const char* resource)
+{
+    QFile file(resource);
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error(std::string("Missing stored picture ") + resource);
+    return file.readAll();
+}
+
+TLabel* MakeLabel(QWidget* parent, int left, int top, int width, int height, const TFont& font)
+{
+    auto* label = new TLabel(parent);
+    label->SetBounds(left, top, width, height);
+    label->SetFont(font);
+    return label;
+}
+
+TLabel* MakeCentredLabel(QWidget* parent, int left, int top, int width, int height, const TFont& font)
+{
+    auto* label = new TLabel(parent);
+    label->SetAutoSize(false);
+    label->SetAlignment(TAlignment::taCenter);
+    label->SetBounds(left, top, width, height);
+    label->SetFont(font);
+    return label;
+}
+
+TPanel* MakeCounter(QWidget* parent, int left, int top, TColor color, const std::string& caption)
+{
+    auto* panel = new TPanel(parent);
+    panel->SetBounds(left, top, 17, 17);
+    panel->SetColor(color);
+    panel->SetFont(MakeFont("MS Sans Serif", -11, clWhite));
+    panel->SetCaption(caption);
+    panel->SetCursor(Qt::PointingHandCursor);
+    return panel;
+}
+
+TProgressBar* MakeBar(QWidget* parent, int top)
+{
+    auto* bar = new TProgressBar(parent);
+    bar->SetBounds(279, top, 200, 17);
+    bar->SetStep(1);
+    return bar;
+}
+
+TxpButton* MakeButton(QWidget* parent, int left, int top, int width, const std::string& caption)
+{
+    auto* button = new TxpButton(parent);
+    button->SetBounds(left, top, width, 30);
+    button->SetFont(MakeFont("MS Sans Serif", -13));
+    button->SetCaption(caption);
+    button->SetCursor(Qt::PointingHandCursor);
+    return button;
+}
+
+TxpCheckBox* MakeLanguageBox(QWidget* parent, int left, TColor color, const char* caption)
+{
+    auto* box = new TxpCheckBox(parent);
+    box->SetBounds(left, 238, 41, 17);
+    box->SetColor(color);
+    box->SetFont(MakeFont("MS Sans Serif", -11, clYellow, true));
+    box->SetCaption(caption);
+    box->SetCursor(Qt::PointingHandCursor);
+    return box;
+}
+
+}  // namespace
+
+TForm1::TForm1(std::unique_ptr<RandomSource> random)
+    : quiz_(std::move(random))
+{
+    SetCaption(texts::kFormCaption);
+    SetClientSize(510, 268);
+    SetColor(kFormColor);
+    SetFont(MakeFont("MS Sans Serif", -11));
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/kitten-32.png"), QSize(32, 32));
+    icon.addFile(QStringLiteral(":/kitten-128.png"), QSize(128, 128));
+    setWindowIcon(icon);
+    CreateControls();
+    WireEvents();
+}
+
+void TForm1::CreateControls()
+{
+    Image2 = new TImage(this);
+    Image2->SetBounds(0, 0, 510, 268);
+
+    Panel2 = new TPanel(this);
+    Panel2->SetBounds(13, 29, 234, 234);
+    Panel2->SetBevelInner(TBevelCut::bvLowered);
+    Panel2->SetBevelOuter(TBevelCut::bvNone);
+    Panel2->SetColor(kFormColor);
+    Panel2->SetFont(MakeFont("Arial", -133, clRed));
+    Panel2->SetCaption("5");
+
+    Image1 = new TImage(Panel2);
+    Image1->SetBounds(1, 1, 232, 232);
+
+    Label1 = MakeLabel(Panel2, 18, 94, 199, 37, MakeFont("MS Sans Serif", -32, kCreditsLinkColor, true));
+    Label1->SetCaption(texts::kProgramName);
+    Label2 = MakeLabel(Panel2, 189, 129, 27, 13, MakeFont("MS Sans Serif", -11, clSilver, true));
+    Label2->SetCaption(texts::kVersion);
+    Label8 = MakeCentredLabel(Panel2, 0, 4, 233, 14, MakeFont("Arial", -11, kFormColor));
+    Label8->SetCaption(texts::InvitationLine(Language::Russian));
+    Label7 = MakeLabel(Panel2, 74, 17, 87, 16, MakeFont("Arial", -13, kCreditsLinkColor, true, true));
+    Label7->SetCaption(texts::WebDomain());
+    Label7->SetCursor(Qt::PointingHandCursor);
+    Label11 = MakeCentredLabel(Panel2, 0, 192, 233, 14, MakeFont("Arial", -11, clBlack));
+    Label11->SetCaption(texts::AuthorLine(Language::Russian));
+    Label5 = MakeCentredLabel(Panel2, 0, 204, 233, 13, MakeFont("MS Sans Serif", -11, clBlack, true));
+    Label5->SetCaption(texts::TownLine(Language::Russian));
+    Label3 = MakeCentredLabel(Panel2, 0, 217, 233, 13, MakeFont("MS Sans Serif", -11, clBlack, true));
+    Label3->SetCaption(texts::YearLine());
+
+    ProgressBar1 = MakeBar(this, 51);
+    ProgressBar3 = MakeBar(this, 30);
+    Panel4 = MakeCounter(this, 479, 30, kWrongColor, "");
+    Panel5 = MakeCounter(this, 479, 52, kRightColor, "");
+    Panel6 = MakeCounter(this, 262, 30, kWrongColor, "0");
+    Panel7 = MakeCounter(this, 262, 52, kRightColor, "0");
+
+    xpButton1 = MakeButton(this, 262, 81, 234, texts::kDesignButtonCaption);
+    xpButton2 = MakeButton(this, 262, 118, 234, texts::kDesignButtonCaption);
+    xpButton3 = MakeButton(this, 262, 155, 234, texts::kDesignButtonCaption);
+    xpButton4 = MakeButton(this, 262, 192, 234, texts::kDesignButtonCaption);
+    xpButton6 = MakeButton(this, 305, 233, 145, texts::kBeginRussian);
+    xpButton6->setEnabled(false);
+
+    Panel1 = new TPanel(this);
+    Panel1->SetBounds(13, 2, 483, 25);
+    Panel1->SetBevelInner(TBevelCut::bvRaised);
+    Panel1->SetBevelOuter(TBevelCut::bvNone);
+    Panel1->SetColor(kStatusColor);
+    Panel1->SetFont(MakeFont("MS Sans Serif", -13, clWhite, true));
+    Panel1->SetCursor(Qt::PointingHandCursor);
+
+    xpCheckBox1 = MakeLanguageBox(this, 459, kEnglishBoxColor, "EN");
+    xpCheckBox2 = MakeLanguageBox(this, 261, kRussianBoxColor, "RU");
+
+    Image2->Picture().LoadJpeg(StoredPicture(":/background.jpg"));
+    Image1->Picture().LoadJpeg(StoredPicture(":/title.jpg"));
+}
+
+void TForm1::WireEvents()
+{
+    OnActivate = [this](QObject* sender) { FormActivate(sender); };
+    xpCheckBox1->OnClick = [this](QObject* sender) { xpCheckBox1Click(sender); };
+    xpCheckBox2->OnClick = [this](QObject* sender) { xpCheckBox2Click(sender); };
+    xpButton6->OnClick = [this](QObject* sender) { xpButton6Click(sender); };
+    for (TxpButton* button : {xpButton1, xpButton2, xpButton3, xpButton4})
+        button->OnClick = [this](QObject* sender) { xpButton1Click(sender); };
+    Label7->OnClick = [this](QObject* sender) { Label7Click(sender); };
+    Label7->OnMouseMove = [this](QObject* sender, int x, int y) { Label7MouseMove(sender, x, y); };
+    Image1->OnMouseMove = [this](QObject* sender, int x, int y) { Image1MouseMove(sender, x, y); };
+    Label8->OnMouseMove = [this](QObject* sender, int x, int y) { Label8MouseMove(sender, x, y); };
+}
+
+Language TForm1::StatusLanguage() const
+{
+    return xpCheckBox2->Checked() ? Language::Russian : Language::English;
+}
+
+TxpButton* TForm1::AnswerButton(int position) const
+{
+    const std::array<TxpButton*, 4> buttons{xpButton1, xpButton2, xpButton3, xpButton4};
+    return buttons.at(static_cast<std::size_t>(position - 1));
+}
+
+void TForm1::FocusAnswerButtons()
+{
+    for (int position = 1; position <= 4; ++position)
+        AnswerButton(position)->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm1::FormActivate(QObject* /*sender*/)
+{
+    for (int position = 1; position <= 4; ++position)
+        AnswerButton(position)->SetCaption("");
+}
+
+void TForm1::xpCheckBox1Click(QObject* /*sender*/)
+{
+    xpCheckBox2->setEnabled(false);
+    xpCheckBox1->setEnabled(false);
+    xpButton6->SetCaption(texts::kBeginEnglish);
+    xpButton6->setEnabled(true);
+    xpButton6->setFocus(Qt::OtherFocusReason);
+    Label8->SetCaption(texts::InvitationLine(Language::English));
+    Label11->SetCaption(texts::AuthorLine(Language::English));
+    Label5->SetCaption(texts::TownLine(Language::English));
+}
+
+void TForm1::xpCheckBox2Click(QObject* /*sender*/)
+{
+    xpCheckBox2->setEnabled(false);
+    xpCheckBox1->setEnabled(false);
+    xpButton6->SetCaption(texts::kBeginRussian);
+    xpButton6->setEnabled(true);
+    xpButton6->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm1::xpButton6Click(QObject* /*sender*/)
+{
+    for (TLabel* credit : {Label1, Label2, Label3, Label11, Label5, Label8, Label7})
+        credit->hide();
+
+    const std::string& caption = xpButton6->Caption();
+    if (caption == texts::kBeginRussian || caption == texts::kBeginEnglish) {
+        const BeginResult begun = quiz_.BeginQuiz(StatusLanguage());
+        if (begun.outcome == BeginOutcome::FilesMissing) {
+            ShowMessage(texts::kQuestionFilesMissing);
+            return;
+        }
+        if (begun.outcome == BeginOutcome::Error)
+            throw std::runtime_error(begun.errorMessage);
+        const std::string total = std::to_string(quiz_.TotalQuestions);
+        Panel4->SetCaption(total);
+        Panel5->SetCaption(total);
+        ProgressBar1->SetMax(quiz_.TotalQuestions);
+        ProgressBar3->SetMax(quiz_.TotalQuestions);
+    }
+
+    xpButton6->setEnabled(false);
+    for (int position = 1; position <= 4; ++position)
+        AnswerButton(position)->SetFontColor(clBlack);
+
+    const NextResult next = quiz_.NextQuestion(StatusLanguage());
+    if (next.outcome == NextOutcome::Question)
+        ShowQuestion(next);
+    else
+        ShowEnd(next);
+
+    if (Image1->isVisibleTo(this)) {
+        for (int position = 1; position <= 4; ++position)
+            AnswerButton(position)->setEnabled(true);
+        FocusAnswerButtons();
+    }
+}
+
+void TForm1::ShowPicture(const std::string& pictureName)
+{
+    // A name that would reach outside the picture folder, a missing file and
+    // a file that cannot be decoded all read as a missing picture, so the
+    // question goes on with the picture shown before.
+    if (PicturePath(pictureName)) {
+        if (const auto file = FindWindowsFile(kPictureFolder, pictureName + ".jpg")) {
+            try {
+                Image1->Picture().LoadFromFile(*file);
+                return;
+            } catch (const PictureError&) {
+            }
+        }
+    }
+    ShowMessage(texts::kPictureMissing);
+}
+
+void TForm1::ShowQuestion(const NextResult& question)
+{
+    ShowPicture(question.pictureName);
+    Panel1->SetCaption(question.statusText);
+    for (int position = 1; position <= 4; ++position)
+        AnswerButton(position)->SetCaption(question.buttonCaptions[static_cast<std::size_t>(position - 1)]);
+    xpButton6->SetCaption(texts::NextCaption(xpCheckBox1->Checked() ? Language::English : Language::Russian));
+}
+
+void TForm1::ShowEnd(const NextResult& end)
+{
+    Image1->hide();
+    const std::string total = std::to_string(quiz_.TotalQuestions);
+    Panel4->SetCaption(total);
+    Panel5->SetCaption(total);
+    Panel2->SetCaption(end.mark);
+    for (int position = 1; position <= 4; ++position)
+        AnswerButton(position)->setEnabled(false);
+}
+
+void TForm1::xpButton1Click(QObject* sender)
+{
+    if (!quiz_.AnswerOpen)
+        return;
+    auto* pressed = static_cast<TxpButton*>(sender);
+    xpButton6->setEnabled(true);
+    xpButton6->setFocus(Qt::OtherFocusReason);
+
+    const JudgeResult judged = quiz_.JudgeAnswer(pressed->Caption());
+    if (judged.outcome == JudgeOutcome::Right) {
+        pressed->SetFontColor(clLime);
+        ProgressBar1->StepIt();
+        Panel7->SetCaption(std::to_string(quiz_.RightCount));
+    } else if (judged.outcome == JudgeOutcome::Wrong) {
+        pressed->SetFontColor(clRed);
+        ProgressBar3->StepIt();
+        Panel6->SetCaption(std::to_string(quiz_.WrongCount));
+        for (const int position : judged.rightButtons)
+            AnswerButton(position)->SetFontColor(clGreen);
+        FocusAnswerButtons();
+    }
+}
+
+void TForm1::Label7Click(QObject* /*sender*/)
+{
+    ShellExecuteA(this, "open", texts::WebAddress().c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+}
+
+void TForm1::Label7MouseMove(QObject* /*sender*/, int /*x*/, int /*y*/)
+{
+    Label7->SetFontColor(kLinkHoverColor);
+}
+
+void TForm1::Image1MouseMove(QObject* /*sender*/, int /*x*/, int /*y*/)
+{
+    Label7->SetFontColor(kCreditsLinkColor);
+}
+
+void TForm1::Label8MouseMove(QObject* /*sender*/, int /*x*/, int /*y*/)
+{
+    Label7->SetFontColor(kCreditsLinkColor);
+}
+
+}  // namespace pelnora
