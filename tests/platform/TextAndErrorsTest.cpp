@@ -1,0 +1,96 @@
+#include "Cp1251.h"
+#include "Dispatch.h"
+#include "RecordingDesktop.h"
+#include "TApplication.h"
+
+#include <gtest/gtest.h>
+
+#include <QSet>
+
+#include <stdexcept>
+
+namespace pelnora::platform {
+namespace {
+
+TEST(Cp1251, EveryByteHasItsOwnCharacterAndComesBack)
+{
+    QSet<QChar> seen;
+    for (int byte = 0; byte < 256; ++byte) {
+        const std::string one(1, static_cast<char>(byte));
+        const QString text = FromCp1251(one);
+        ASSERT_EQ(text.size(), 1) << byte;
+        seen.insert(text[0]);
+        EXPECT_EQ(ToCp1251(text), one) << byte;
+    }
+    EXPECT_EQ(seen.size(), 256);
+    EXPECT_EQ(FromCp1251("\x98")[0].unicode(), 0x0098);
+    EXPECT_EQ(FromCp1251("\xC0\xE8\xA8\xB8"), QStringLiteral(u"АиЁё"));
+}
+
+TEST(Cp1251, MnemonicsReadAsTheirLetters)
+{
+    EXPECT_EQ(WithoutMnemonics(QStringLiteral("&Fox")), QStringLiteral("Fox"));
+    EXPECT_EQ(WithoutMnemonics(QStringLiteral("Cat && Dog")), QStringLiteral("Cat & Dog"));
+    EXPECT_EQ(WithoutMnemonics(QStringLiteral("End&")), QStringLiteral("End&"));
+}
+
+struct PeriodCase {
+    std::string message;
+    std::string shown;
+};
+
+void PrintTo(const PeriodCase& c, std::ostream* out)
+{
+    *out << '"' << c.message << '"';
+}
+
+class ErrorBoxText : public ::testing::TestWithParam<PeriodCase> {};
+
+TEST_P(ErrorBoxText, AddsAFullStopOnlyAfterCharactersAboveThePeriod)
+{
+    EXPECT_EQ(WithTerminatingPeriod(GetParam().message), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dispatch, ErrorBoxText,
+    ::testing::Values(PeriodCase{"", ""}, PeriodCase{"Failed", "Failed."}, PeriodCase{"Done.", "Done."},
+                      PeriodCase{"a,", "a,"}, PeriodCase{"a-", "a-"}, PeriodCase{"(a)", "(a)"},
+                      PeriodCase{"Stop!", "Stop!"}, PeriodCase{"trailing ", "trailing "},
+                      PeriodCase{"slash/", "slash/."}, PeriodCase{"'0'", "'0'"},
+                      PeriodCase{"'abc' is not a valid integer value", "'abc' is not a valid integer value."},
+                      PeriodCase{"\xCE\xF8\xE8\xE1\xEA\xE0", "\xCE\xF8\xE8\xE1\xEA\xE0."}));
+
+TEST(Dispatch, AnExceptionEndsTheHandlerShowsTheErrorBoxAndTheProgramGoesOn)
+{
+    testing::ScopedRecordingDesktop desktop;
+    bool after = false;
+    Dispatch([&] {
+        throw std::runtime_error("'0' is not a valid number of questions");
+        after = true;
+    });
+    Dispatch([] { throw 42; });
+    bool ranNext = false;
+    Dispatch([&] { ranNext = true; });
+
+    EXPECT_FALSE(after);
+    EXPECT_TRUE(ranNext);
+    ASSERT_EQ(desktop->errors.size(), 2u);
+    EXPECT_EQ(desktop->errors[0].text, "'0' is not a valid number of questions.");
+    EXPECT_EQ(desktop->errors[1].text, "Unknown error.");
+    EXPECT_TRUE(desktop->messages.empty());
+}
+
+TEST(Desktop, MessagesAndTheShellCallGoThroughTheDesktop)
+{
+    testing::ScopedRecordingDesktop desktop;
+    ShowMessage("Hello");
+    ShellExecuteA(nullptr, "open", "http://example.org/", nullptr, nullptr, SW_SHOWNORMAL);
+    ShellExecuteA(nullptr, "open", "file:///etc/passwd", nullptr, nullptr, SW_SHOWNORMAL);
+    ShellExecuteA(nullptr, "print", "http://example.org/", nullptr, nullptr, SW_SHOWNORMAL);
+    ASSERT_EQ(desktop->messages.size(), 1u);
+    EXPECT_EQ(desktop->messages[0].text, "Hello");
+    EXPECT_EQ(desktop->urls, std::vector<std::string>{"http://example.org/"});
+}
+
+}  // namespace
+}  // namespace pelnora::platform
