@@ -118,7 +118,24 @@ TForm1::TForm1(std::unique_ptr<RandomSource> random)
     icon.addFile(QStringLiteral(":/kitten-128.png"), QSize(128, 128));
     setWindowIcon(icon);
     CreateControls();
+    NameControls();
     WireEvents();
+}
+
+void TForm1::NameControls()
+{
+    const std::initializer_list<std::pair<QWidget*, const char*>> names{
+        {Image2, "Image2"},       {Panel2, "Panel2"},       {Image1, "Image1"},
+        {Label1, "Label1"},       {Label2, "Label2"},       {Label8, "Label8"},
+        {Label7, "Label7"},       {Label11, "Label11"},     {Label5, "Label5"},
+        {Label3, "Label3"},       {ProgressBar1, "ProgressBar1"}, {ProgressBar3, "ProgressBar3"},
+        {Panel4, "Panel4"},       {Panel5, "Panel5"},       {Panel6, "Panel6"},
+        {Panel7, "Panel7"},       {xpButton1, "xpButton1"}, {xpButton2, "xpButton2"},
+        {xpButton3, "xpButton3"}, {xpButton4, "xpButton4"}, {xpButton6, "xpButton6"},
+        {Panel1, "Panel1"},       {xpCheckBox1, "xpCheckBox1"}, {xpCheckBox2, "xpCheckBox2"}};
+    setObjectName(QStringLiteral("Form1"));
+    for (const auto& [control, name] : names)
+        control->setObjectName(QString::fromLatin1(name));
 }
 
 void TForm1::CreateControls()

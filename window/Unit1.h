@@ -65,6 +65,8 @@ public:
 
 private:
     void CreateControls();
+    // Names each control after its field, for tests and debugging tools.
+    void NameControls();
     void WireEvents();
 
     // The language of the question file and the status texts: Russian while

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "TApplication.h"
+#include "Texts.h"
+
+#include <QTest>
+
+// Runs a QtTest class inside the program's own application object, with its
+// title, as the program itself starts.
+#define PELNORA_WINDOW_TEST_MAIN(TestClass)                                     \
+    int main(int argc, char** argv)                                             \
+    {                                                                           \
+        pelnora::platform::TApplication application(argc, argv);               \
+        application.Initialize();                                               \
+        application.SetTitle(pelnora::texts::kApplicationTitle);               \
+        TestClass test;                                                         \
+        return QTest::qExec(&test, argc, argv);                                 \
+    }
