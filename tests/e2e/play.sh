@@ -1,0 +1,107 @@
+#!/usr/bin/env bash
+# Plays a small quiz with the real program in a real X server: chooses a
+# language, begins, answers and goes on to the end with mouse clicks at the
+# designed places, and checks screenshots at chosen pixels.
+# Usage: play.sh PATH-TO-PELNORA (run under xvfb-run by CTest).
+set -euo pipefail
+
+program=$(realpath "$1")
+here=$(cd "$(dirname "$0")" && pwd)
+sample="$here/../../sample/ris"
+work=$(mktemp -d)
+trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
+convert=/usr/bin/convert
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# Question 1 carries the right answer on every button, so any press is right;
+# question 2 has one right answer among three wrong ones.
+mkdir -p "$work/ris"
+cp "$sample/owl.jpg" "$sample/fox.jpg" "$work/ris/"
+printf '2\r\nowl\r\nOwl\r\nOwl\r\nOwl\r\nOwl\r\nfox\r\nFox\r\nDog\r\nDog\r\nDog\r\n' > "$work/ris/ven.ani"
+cp "$work/ris/ven.ani" "$work/ris/vru.ani"
+
+shot() { import -window root "$work/shot.png"; }
+
+# The colour of one pixel of the last shot, as "r,g,b", in window coordinates.
+pixel() {
+    "$convert" "$work/shot.png" -crop "1x1+$((wx + $1))+$((wy + $2))" -depth 8 txt:- |
+        sed -n 2p | sed -E 's/.*\(([0-9]+),([0-9]+),([0-9]+).*/\1,\2,\3/'
+}
+
+# How many pixels of about one colour lie in a window rectangle of the last
+# shot; the fuzz takes in the cores of smoothed letters.
+count() {  # x y w h colour
+    "$convert" "$work/shot.png" -crop "$3x$4+$((wx + $1))+$((wy + $2))" +repage -fuzz 20% \
+        -fill black +opaque "$5" -fill white -opaque "$5" -format '%[fx:round(mean*w*h)]' info:
+}
+
+# How many dark pixels, as of text, lie inside an answer button's face.
+dark_in_button() {  # y of the button
+    "$convert" "$work/shot.png" -crop "220x18+$((wx + 269))+$((wy + $1 + 6))" +repage \
+        -colorspace Gray -threshold 45% -negate -format '%[fx:round(mean*w*h)]' info:
+}
+
+near() {  # "r,g,b" "r,g,b" tolerance
+    local IFS=,
+    read -r a1 a2 a3 <<< "$1"
+    read -r b1 b2 b3 <<< "$2"
+    (( ${a1#-} - b1 <= $3 && b1 - a1 <= $3 && a2 - b2 <= $3 && b2 - a2 <= $3 && a3 - b3 <= $3 && b3 - a3 <= $3 ))
+}
+
+click() { xdotool mousemove "$((wx + $1))" "$((wy + $2))" click 1; sleep 0.4; }
+
+cd "$work"
+"$program" &
+pid=$!
+
+# Watch the first frames: the design caption of the answer buttons never shows.
+wid=""
+for _ in $(seq 1 100); do
+    wid=$(xdotool search --name '^Pelnora 1\.0$' 2>/dev/null | head -n 1 || true)
+    [ -n "$wid" ] && break
+    sleep 0.05
+done
+[ -n "$wid" ] || fail "the window did not appear"
+eval "$(xdotool getwindowgeometry --shell "$wid")"
+wx=$X wy=$Y
+[ "$WIDTH" = 510 ] && [ "$HEIGHT" = 268 ] || fail "window is ${WIDTH}x${HEIGHT}, not 510x268"
+for _ in $(seq 1 15); do
+    shot
+    for y in 81 118 155 192; do
+        [ "$(dark_in_button $y)" = 0 ] || fail "text showed on an answer button before the quiz began"
+    done
+done
+xdotool windowfocus --sync "$wid" 2>/dev/null || true
+
+shot
+
+
+
+click 470 246        # English
+click 377 248        # Begin
+shot
+near "$(pixel 20 40)" "246,243,228" 12 || fail "the question picture is not shown (saw $(pixel 20 40))"
+[ "$(count 13 2 483 25 'rgb(255,255,255)')" -gt 20 ] || fail "no status text"
+
+click 379 96         # any answer of question 1 is right
+shot
+[ "$(count 262 81 234 30 'rgb(0,255,0)')" -gt 10 ] || fail "the right answer did not turn lime"
+
+click 377 248        # Next
+click 379 96         # answer 1 of question 2: right (lime) or wrong (red, and the right one green)
+shot
+lime=$(count 262 81 234 30 'rgb(0,255,0)')
+red=$(count 262 81 234 30 'rgb(255,0,0)')
+green=$(count 262 118 234 104 'rgb(0,128,0)')
+if [ "$lime" -gt 10 ]; then mark=5; else
+    [ "$red" -gt 10 ] && [ "$green" -gt 10 ] || fail "the wrong answer was not marked red and green"
+    mark=2
+fi
+
+click 377 248        # Next: the end
+shot
+[ "$(count 14 30 232 232 'rgb(255,0,0)')" -gt 1500 ] || fail "the big mark is not shown where the picture was"
+near "$(pixel 20 40)" "230,230,230" 0 || fail "the picture is still shown at the end"
+echo "played to the end: mark $mark"
+echo "1 passed, 0 failed"
