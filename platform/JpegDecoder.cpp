@@ -33,18 +33,18 @@ struct ErrorManager {
 
 extern "C" {
 
-void JumpOnError(j_common_ptr common)
+static void JumpOnError(j_common_ptr common)
 {
     std::longjmp(reinterpret_cast<ErrorManager*>(common->err)->jump, 1);
 }
 
-void IgnoreMessage(j_common_ptr, int) {}
+static void IgnoreMessage(j_common_ptr, int) {}
 
-void IgnoreOutput(j_common_ptr) {}
+static void IgnoreOutput(j_common_ptr) {}
 
 // A progressive file of thousands of tiny scans would keep the decoder busy
 // for minutes; real pictures use about ten.
-void LimitScans(j_common_ptr common)
+static void LimitScans(j_common_ptr common)
 {
     auto* decompress = reinterpret_cast<j_decompress_ptr>(common);
     if (decompress->input_scan_number > JpegLimits::kMaxScans) {

@@ -322,7 +322,8 @@ private slots:
         QApplication::processEvents();
         form->showNormal();
         QApplication::processEvents();
-        QApplication::sendEvent(form.get(), new QEvent(QEvent::WindowDeactivate));
+        QEvent deactivate(QEvent::WindowDeactivate);
+        QApplication::sendEvent(form.get(), &deactivate);
         QEvent activate(QEvent::WindowActivate);
         QApplication::sendEvent(form.get(), &activate);
         ExpectQuestionShown({"Red", "Green", "Blue", "Black"}, kEnglishStatus + "\"Ignorant\"", "Next");
