@@ -34,40 +34,6 @@ QLinearGradient Face(const QRectF& area, bool down)
 
 }  // namespace
 
-TxpButton::TxpButton(QWidget* parent)
-    : QAbstractButton(parent)
-{
-    setFocusPolicy(Qt::StrongFocus);
-    setAttribute(Qt::WA_Hover);
-    SetFont(font_);
-    connect(this, &QAbstractButton::clicked, this, [this] {
-        if (OnClick)
-            Dispatch([this] { OnClick(this); });
-    });
-}
-
-void TxpButton::SetCaption(const std::string& caption)
-{
-    caption_ = caption;
-    setAccessibleName(WithoutMnemonics(FromCp1251(caption)));
-    update();
-}
-
-void TxpButton::SetFont(const TFont& font)
-{
-    font_ = font;
-    setFont(ToQFont(font));
-    update();
-}
-
-void TxpButton::SetFontColor(TColor color)
-{
-    if (font_.Color == color)
-        return;
-    font_.Color = color;
-    update();
-}
-
 void TxpButton::keyPressEvent(QKeyEvent* event)
 {
     switch (event->key()) {
@@ -76,16 +42,8 @@ void TxpButton::keyPressEvent(QKeyEvent* event)
         if (!event->isAutoRepeat())
             click();
         return;
-    case Qt::Key_Up:
-    case Qt::Key_Left:
-        focusNextPrevChild(false);
-        return;
-    case Qt::Key_Down:
-    case Qt::Key_Right:
-        focusNextPrevChild(true);
-        return;
     default:
-        QAbstractButton::keyPressEvent(event);
+        TxpControl::keyPressEvent(event);
     }
 }
 
@@ -119,8 +77,8 @@ void TxpButton::paintEvent(QPaintEvent* /*event*/)
     const QRect textArea = rect().adjusted(4, 1, -4, -1);
     painter.setClipRect(textArea);
     painter.setFont(font());
-    painter.setPen(enabled ? ToQColor(font_.Color) : ToQColor(clGrayText));
-    painter.drawText(textArea, Qt::AlignCenter | Qt::TextSingleLine | Qt::TextShowMnemonic, FromCp1251(caption_));
+    painter.setPen(CaptionColor());
+    painter.drawText(textArea, Qt::AlignCenter | Qt::TextSingleLine | Qt::TextShowMnemonic, FromCp1251(Caption()));
 }
 
 }  // namespace pelnora::platform

@@ -2,7 +2,6 @@
 
 #include "Cp1251.h"
 
-#include <QKeyEvent>
 #include <QPainter>
 
 namespace pelnora::platform {
@@ -20,52 +19,15 @@ const QColor kHotBox(255, 240, 207);
 }  // namespace
 
 TxpCheckBox::TxpCheckBox(QWidget* parent)
-    : QAbstractButton(parent)
+    : TxpControl(parent)
 {
     setCheckable(true);
-    setFocusPolicy(Qt::StrongFocus);
-    setAttribute(Qt::WA_Hover);
-    SetFont(font_);
-    connect(this, &QAbstractButton::clicked, this, [this] {
-        if (OnClick)
-            Dispatch([this] { OnClick(this); });
-    });
-}
-
-void TxpCheckBox::SetCaption(const std::string& caption)
-{
-    caption_ = caption;
-    setAccessibleName(FromCp1251(caption));
-    update();
-}
-
-void TxpCheckBox::SetFont(const TFont& font)
-{
-    font_ = font;
-    setFont(ToQFont(font));
-    update();
 }
 
 void TxpCheckBox::SetColor(TColor color)
 {
     color_ = color;
     update();
-}
-
-void TxpCheckBox::keyPressEvent(QKeyEvent* event)
-{
-    switch (event->key()) {
-    case Qt::Key_Up:
-    case Qt::Key_Left:
-        focusNextPrevChild(false);
-        return;
-    case Qt::Key_Down:
-    case Qt::Key_Right:
-        focusNextPrevChild(true);
-        return;
-    default:
-        QAbstractButton::keyPressEvent(event);
-    }
 }
 
 void TxpCheckBox::paintEvent(QPaintEvent* /*event*/)
@@ -89,8 +51,9 @@ void TxpCheckBox::paintEvent(QPaintEvent* /*event*/)
 
     const QRect textArea = rect().adjusted(kBoxSize + kCaptionGap, 0, 0, 0);
     painter.setFont(font());
-    painter.setPen(enabled ? ToQColor(font_.Color) : ToQColor(clGrayText));
-    painter.drawText(textArea, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, FromCp1251(caption_));
+    painter.setPen(CaptionColor());
+    painter.drawText(textArea, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextShowMnemonic,
+                     FromCp1251(Caption()));
     if (hasFocus()) {
         painter.setPen(QPen(Qt::black, 1.0, Qt::DotLine));
         painter.drawRect(textArea.adjusted(-1, 0, -1, -1));

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "Colors.h"
+#include "Dispatch.h"
+#include "Fonts.h"
+
+#include <QAbstractButton>
+
+#include <string>
+
+namespace pelnora::platform {
+
+// What the XP-look button and check box share: a Windows-1251 caption read
+// out to screen readers, a font with its colour, a click handler run through
+// the error-safe dispatch, and arrow keys that move the focus on like Tab.
+class TxpControl : public QAbstractButton {
+public:
+    explicit TxpControl(QWidget* parent);
+
+    void SetBounds(int left, int top, int width, int height) { setGeometry(left, top, width, height); }
+    void SetCaption(const std::string& caption);
+    const std::string& Caption() const { return caption_; }
+    void SetFont(const TFont& font);
+    const TFont& Font() const { return font_; }
+    void SetFontColor(TColor color);
+    void SetCursor(Qt::CursorShape shape) { setCursor(shape); }
+
+    TNotifyEvent OnClick;
+
+    QSize sizeHint() const override { return size(); }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    // The caption's colour as drawn: the font colour, or grey when disabled.
+    QColor CaptionColor() const;
+
+private:
+    std::string caption_;
+    TFont font_;
+};
+
+}  // namespace pelnora::platform
