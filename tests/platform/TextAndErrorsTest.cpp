@@ -41,7 +41,14 @@ struct PeriodCase {
 
 void PrintTo(const PeriodCase& c, std::ostream* out)
 {
-    *out << '"' << c.message << '"';
+    *out << '"';
+    for (const char byte : c.message) {
+        if (static_cast<unsigned char>(byte) < 0x80)
+            *out << byte;
+        else
+            *out << "\\x" << std::hex << static_cast<int>(static_cast<unsigned char>(byte)) << std::dec;
+    }
+    *out << '"';
 }
 
 class ErrorBoxText : public ::testing::TestWithParam<PeriodCase> {};
