@@ -1,6 +1,7 @@
 #include "Unit1.h"
 
 #include "Desktop.h"
+#include "JpegDecoder.h"
 #include "QuizFiles.h"
 #include "TImage.h"
 #include "TLabel.h"
@@ -10,7 +11,6 @@
 #include "TxpButton.h"
 #include "TxpCheckBox.h"
 #include "WindowsFileNames.h"
-#include "JpegDecoder.h"
 
 #include <QFile>
 #include <QIcon>
@@ -25,13 +25,13 @@ using namespace platform;
 namespace {
 
 constexpr TColor kFormColor = 0xE6E6E6;
-constexpr TColor kCreditsLinkColor = 0x80FFFF;
-constexpr TColor kLinkHoverColor = 1624830;  // 0x18CAFE
-constexpr TColor kWrongColor = 15080;        // 0x003AE8
-constexpr TColor kRightColor = 47872;        // 0x00BB00
-constexpr TColor kStatusColor = 4880192;     // 0x4A7740
-constexpr TColor kEnglishBoxColor = 8238729;  // 0x7DB689
-constexpr TColor kRussianBoxColor = 10079385;  // 0x99CC99
+constexpr TColor kLightYellow = 0x80FFFF;  // the title and the web link at rest
+constexpr TColor kLinkHoverColor = 0x18CAFE;
+constexpr TColor kWrongColor = 0x003AE8;
+constexpr TColor kRightColor = 0x00BB00;
+constexpr TColor kStatusColor = 0x4A7740;
+constexpr TColor kEnglishBoxColor = 0x7DB689;
+constexpr TColor kRussianBoxColor = 0x99CC99;
 
 TFont MakeFont(const char* name, int height, TColor color = clWindowText, bool bold = false, bool underline = false)
 {
@@ -154,13 +154,13 @@ void TForm1::CreateControls()
     Image1 = new TImage(Panel2);
     Image1->SetBounds(1, 1, 232, 232);
 
-    Label1 = MakeLabel(Panel2, 18, 94, 199, 37, MakeFont("MS Sans Serif", -32, kCreditsLinkColor, true));
+    Label1 = MakeLabel(Panel2, 18, 94, 199, 37, MakeFont("MS Sans Serif", -32, kLightYellow, true));
     Label1->SetCaption(texts::kProgramName);
     Label2 = MakeLabel(Panel2, 189, 129, 27, 13, MakeFont("MS Sans Serif", -11, clSilver, true));
     Label2->SetCaption(texts::kVersion);
     Label8 = MakeCentredLabel(Panel2, 0, 4, 233, 14, MakeFont("Arial", -11, kFormColor));
     Label8->SetCaption(texts::InvitationLine(Language::Russian));
-    Label7 = MakeLabel(Panel2, 74, 17, 87, 16, MakeFont("Arial", -13, kCreditsLinkColor, true, true));
+    Label7 = MakeLabel(Panel2, 74, 17, 87, 16, MakeFont("Arial", -13, kLightYellow, true, true));
     Label7->SetCaption(texts::WebDomain());
     Label7->SetCursor(Qt::PointingHandCursor);
     Label11 = MakeCentredLabel(Panel2, 0, 192, 233, 14, MakeFont("Arial", -11, clBlack));
@@ -367,12 +367,12 @@ void TForm1::Label7MouseMove(QObject* /*sender*/, int /*x*/, int /*y*/)
 
 void TForm1::Image1MouseMove(QObject* /*sender*/, int /*x*/, int /*y*/)
 {
-    Label7->SetFontColor(kCreditsLinkColor);
+    Label7->SetFontColor(kLightYellow);
 }
 
 void TForm1::Label8MouseMove(QObject* /*sender*/, int /*x*/, int /*y*/)
 {
-    Label7->SetFontColor(kCreditsLinkColor);
+    Label7->SetFontColor(kLightYellow);
 }
 
 }  // namespace pelnora
