@@ -33,6 +33,11 @@ struct FormatCase {
     testing::JpegOptions options;
 };
 
+void PrintTo(const FormatCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class DecodesLikeDjpeg : public ::testing::TestWithParam<FormatCase> {};
 
 TEST_P(DecodesLikeDjpeg, AtFullSize)
@@ -95,6 +100,11 @@ struct BadFileCase {
     Bytes bytes;
     std::string message;  // empty: any refusal
 };
+
+void PrintTo(const BadFileCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class RefusesBadFiles : public ::testing::TestWithParam<BadFileCase> {};
 
