@@ -23,16 +23,19 @@ bool FileExists(const std::string& path)
     return std::filesystem::is_regular_file(path, error);
 }
 
-bool IsPlainPictureName(const std::string& pictureName)
+std::optional<std::string> PictureFileName(const std::string& pictureName)
 {
-    return pictureName.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
+    if (pictureName.find_first_of(std::string("/\\\0", 3)) != std::string::npos)
+        return std::nullopt;
+    return pictureName + ".jpg";
 }
 
 std::optional<std::string> PicturePath(const std::string& pictureName)
 {
-    if (!IsPlainPictureName(pictureName))
+    const auto fileName = PictureFileName(pictureName);
+    if (!fileName)
         return std::nullopt;
-    return std::string(kPictureFolder) + "/" + pictureName + ".jpg";
+    return std::string(kPictureFolder) + "/" + *fileName;
 }
 
 }  // namespace pelnora

@@ -25,7 +25,8 @@ bool FileExists(const std::string& path);
 // picture folder (it holds a slash, a backslash or a NUL byte).
 std::optional<std::string> PicturePath(const std::string& pictureName);
 
-// Whether a name may be used as a file name inside the picture folder.
-bool IsPlainPictureName(const std::string& pictureName);
+// name + ".jpg", the picture's file name inside the picture folder, or
+// nothing when the name would reach outside it.
+std::optional<std::string> PictureFileName(const std::string& pictureName);
 
 }  // namespace pelnora

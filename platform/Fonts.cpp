@@ -1,5 +1,6 @@
 #include "Fonts.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace pelnora::platform {

@@ -300,8 +300,8 @@ void TForm1::ShowPicture(const std::string& pictureName)
     // A name that would reach outside the picture folder, a missing file and
     // a file that cannot be decoded all read as a missing picture, so the
     // question goes on with the picture shown before.
-    if (PicturePath(pictureName)) {
-        if (const auto file = FindWindowsFile(kPictureFolder, pictureName + ".jpg")) {
+    if (const auto fileName = PictureFileName(pictureName)) {
+        if (const auto file = FindWindowsFile(kPictureFolder, *fileName)) {
             try {
                 Image1->Picture().LoadFromFile(*file);
                 return;
