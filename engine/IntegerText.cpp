@@ -80,11 +80,18 @@ std::optional<std::int32_t> ParseInteger(const std::string& text)
     return static_cast<std::int32_t>(bits);
 }
 
+std::string QuotedForMessage(const std::string& text)
+{
+    if (text.size() <= kMaxQuotedBytes)
+        return text;
+    return text.substr(0, kMaxQuotedBytes) + "...";
+}
+
 std::int32_t StrToInt(const std::string& text)
 {
     if (const auto value = ParseInteger(text))
         return *value;
-    throw ConvertError("'" + text + "' is not a valid integer value");
+    throw ConvertError("'" + QuotedForMessage(text) + "' is not a valid integer value");
 }
 
 }  // namespace pelnora

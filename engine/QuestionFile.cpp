@@ -2,41 +2,168 @@
 
 #include "RuntimeErrors.h"
 
-#include <algorithm>
 #include <cerrno>
-#include <fstream>
+#include <cstring>
 
 namespace pelnora {
 
 namespace {
 
 constexpr char kCtrlZ = '\x1A';
+constexpr std::size_t kBufferBytes = 64 * 1024;
 
 }  // namespace
 
-void QuestionFile::Open(const std::string& path)
+QuestionFile::QuestionFile()
+    : file_(nullptr, &std::fclose)
 {
-    stream_.reset();
-    errno = 0;
-    auto file = std::make_unique<std::ifstream>(path, std::ios::in | std::ios::binary);
-    if (!file->is_open())
-        throw InputOutputError(errno);
-    stream_ = std::move(file);
 }
 
-void QuestionFile::Attach(std::unique_ptr<std::istream> stream)
+QuestionFile::~QuestionFile() = default;
+
+void QuestionFile::Close()
 {
-    stream_ = std::move(stream);
+    read_ = nullptr;
+    file_.reset();
+    bytes_.clear();
+    converter_.reset();
+}
+
+void QuestionFile::Open(const std::string& path)
+{
+    Close();
+    // fopen and fread, unlike the C++ streams, promise errno on failure.
+    errno = 0;
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr)
+        throw InputOutputError(errno);
+    file_.reset(file);
+
+    std::vector<char> chunk(kBufferBytes);
+    std::string start;
+    Utf8Validator validator;
+    std::size_t scanned = 0;
+    bool sawEnd = false;
+    while (scanned < kEncodingScanBytes) {
+        const std::size_t got = std::fread(chunk.data(), 1, chunk.size(), file);
+        if (start.size() < kUtf8ByteOrderMark.size())
+            start.append(chunk.data(), std::min(got, kUtf8ByteOrderMark.size()));
+        validator.Feed(std::string_view(chunk.data(), got));
+        scanned += got;
+        if (got < chunk.size()) {
+            sawEnd = true;
+            break;
+        }
+    }
+    if (std::ferror(file) || std::fseek(file, 0, SEEK_SET) != 0) {
+        const int error = errno != 0 ? errno : EIO;
+        Close();
+        throw InputOutputError(error);
+    }
+    Start([file](char* to, std::size_t size) { return std::fread(to, 1, size, file); },
+          DecideEncoding(start, validator, sawEnd));
+}
+
+void QuestionFile::AttachBytes(std::string bytes)
+{
+    Close();
+    bytes_ = std::move(bytes);
+    std::size_t offset = 0;
+    Start(
+        [this, offset](char* to, std::size_t size) mutable {
+            const std::size_t n = std::min(size, bytes_.size() - offset);
+            std::memcpy(to, bytes_.data() + offset, n);
+            offset += n;
+            return n;
+        },
+        DetectEncoding(bytes_));
+}
+
+void QuestionFile::Start(ReadFunction read, EncodingGuess encoding)
+{
+    read_ = std::move(read);
+    buffer_.resize(kBufferBytes);
+    position_ = end_ = 0;
+    endOfData_ = false;
+    encoding_ = encoding;
+    if (encoding_.encoding == TextEncoding::Utf8)
+        converter_ = std::make_unique<Utf8ToCp1251>();
+    lineNumber_ = 0;
+    pastTheEnd_ = false;
+    lineAsWritten_.clear();
+    notes_ = {};
+    if (encoding_.byteOrderMark) {
+        Refill();
+        position_ = std::min(end_, kUtf8ByteOrderMark.size());
+    }
+}
+
+bool QuestionFile::Refill()
+{
+    if (endOfData_)
+        return false;
+    position_ = 0;
+    end_ = read_(buffer_.data(), buffer_.size());
+    if (end_ == 0) {
+        if (file_ && std::ferror(file_.get()))
+            throw InputOutputError(errno != 0 ? errno : EIO);
+        endOfData_ = true;
+        return false;
+    }
+    return true;
 }
 
 std::string QuestionFile::ReadLine()
 {
-    std::string line;
-    if (!stream_ || !std::getline(*stream_, line, '\n'))
+    notes_ = {};
+    lineAsWritten_.clear();
+    if (!IsOpen() || pastTheEnd_ || (position_ == end_ && !Refill())) {
+        if (IsOpen() && !pastTheEnd_) {
+            pastTheEnd_ = true;
+            ++lineNumber_;
+        }
         return {};
-    if (const auto stop = line.find(kCtrlZ); stop != std::string::npos)
-        line.resize(stop);
-    line.erase(std::remove(line.begin(), line.end(), '\r'), line.end());
+    }
+    ++lineNumber_;
+
+    std::string& line = lineAsWritten_;
+    bool afterCtrlZ = false;
+    bool carriageReturn = false;  // the byte before was a CR, not yet known to end the line
+    while (position_ < end_ || Refill()) {
+        const char* begin = buffer_.data() + position_;
+        const std::size_t available = end_ - position_;
+        const auto* lineFeed = static_cast<const char*>(std::memchr(begin, '\n', available));
+        const std::size_t length = lineFeed != nullptr ? static_cast<std::size_t>(lineFeed - begin) : available;
+        position_ += length + (lineFeed != nullptr ? 1 : 0);
+
+        // Once the line's text is over, the rest of it is only skipped.
+        for (std::size_t i = 0; i < length && !notes_.textAfterCtrlZ && !notes_.cut; ++i) {
+            const char byte = begin[i];
+            if (afterCtrlZ) {
+                notes_.textAfterCtrlZ = byte != '\r';
+                continue;
+            }
+            if (carriageReturn) {
+                notes_.bareCarriageReturn = true;
+                carriageReturn = false;
+            }
+            if (byte == '\r')
+                carriageReturn = true;
+            else if (byte == kCtrlZ)
+                afterCtrlZ = true;
+            else if (line.size() == kMaxLineBytes)
+                notes_.cut = true;
+            else
+                line.push_back(byte);
+        }
+        if (lineFeed != nullptr)
+            break;
+    }
+    if (carriageReturn && endOfData_)
+        notes_.bareCarriageReturn = true;
+
+    if (encoding_.encoding == TextEncoding::Utf8)
+        return converter_->Convert(line, notes_.loss);
     return line;
 }
 

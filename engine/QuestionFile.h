@@ -1,33 +1,85 @@
 #pragma once
 
-#include <istream>
+#include "TextEncoding.h"
+
+#include <cstddef>
+#include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace pelnora {
+
+// What the reader dropped or changed on its way through one line.
+struct LineNotes {
+    bool textAfterCtrlZ = false;      // bytes after a Ctrl-Z were skipped
+    bool bareCarriageReturn = false;  // a CR not followed by LF was dropped
+    bool cut = false;                 // longer than kMaxLineBytes: the rest was skipped
+    ConversionLoss loss;              // UTF-8 text that Windows-1251 cannot hold
+};
 
 // Reads a question file line by line, as files written on Windows are read:
 // a line ends at LF (a CR before it, or anywhere else, is dropped), a Ctrl-Z
 // ends the text of its line, and past the end every line reads as empty.
-// Bytes are kept as they are; lines have no length limit.
+// Windows-1251 bytes are kept as they are; a UTF-8 file (TextEncoding.h) is
+// turned into Windows-1251 as it is read, so the rest of the engine sees one
+// kind of text.
 class QuestionFile final {
 public:
-    QuestionFile() = default;
+    // No real quiz has a longer line; the cap keeps any file from filling memory.
+    static constexpr std::size_t kMaxLineBytes = std::size_t{1} << 20;
+    // How much of a file decides its encoding; no real quiz comes near it.
+    static constexpr std::size_t kEncodingScanBytes = std::size_t{64} << 20;
+
+    QuestionFile();
+    ~QuestionFile();
+    QuestionFile(const QuestionFile&) = delete;
+    QuestionFile& operator=(const QuestionFile&) = delete;
 
     // Opens the file for reading from its first line, closing any file open
-    // before. Throws InputOutputError when the file cannot be opened.
+    // before, and decides its encoding. Throws InputOutputError when the
+    // file cannot be opened or read.
     void Open(const std::string& path);
 
-    // Reads from a stream instead of a file, from its current position.
-    void Attach(std::unique_ptr<std::istream> stream);
+    // Reads these bytes as if they were a file's.
+    void AttachBytes(std::string bytes);
 
-    bool IsOpen() const { return stream_ != nullptr; }
+    bool IsOpen() const { return read_ != nullptr; }
+    const EncodingGuess& Encoding() const { return encoding_; }
 
     // The next line without its line end; empty at and past the end.
     std::string ReadLine();
 
+    // About the line ReadLine last returned: its number in the file (1 for
+    // the first; past the end, one more than the last line), its bytes as
+    // written (before the change from UTF-8), and what was dropped.
+    int LineNumber() const { return lineNumber_; }
+    bool PastTheEnd() const { return pastTheEnd_; }
+    const std::string& LineAsWritten() const { return lineAsWritten_; }
+    const LineNotes& Notes() const { return notes_; }
+
 private:
-    std::unique_ptr<std::istream> stream_;
+    using ReadFunction = std::function<std::size_t(char* to, std::size_t size)>;
+
+    void Start(ReadFunction read, EncodingGuess encoding);
+    bool Refill();
+    void Close();
+
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file_;
+    std::string bytes_;
+    ReadFunction read_;
+    std::vector<char> buffer_;
+    std::size_t position_ = 0;
+    std::size_t end_ = 0;
+    bool endOfData_ = false;
+
+    EncodingGuess encoding_;
+    std::unique_ptr<Utf8ToCp1251> converter_;
+    int lineNumber_ = 0;
+    bool pastTheEnd_ = false;
+    std::string lineAsWritten_;
+    LineNotes notes_;
 };
 
 }  // namespace pelnora

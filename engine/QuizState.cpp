@@ -27,7 +27,7 @@ BeginResult QuizState::BeginQuiz(Language language)
         count = StrToInt(countLine);
         // The status and the mark divide by the count, and the bars take it as their maximum.
         if (count <= 0)
-            return {BeginOutcome::Error, "'" + countLine + "' is not a valid number of questions"};
+            return {BeginOutcome::Error, "'" + QuotedForMessage(countLine) + "' is not a valid number of questions"};
     } catch (const InputOutputError& error) {
         return {BeginOutcome::Error, error.what()};
     } catch (const ConvertError& error) {
@@ -46,6 +46,8 @@ NextResult QuizState::NextQuestion(Language language)
 
     NextResult result;
     result.pictureName = QuestionFile.ReadLine();
+    if (QuestionFile.Encoding().encoding == TextEncoding::Utf8)
+        result.pictureNameAsWritten = QuestionFile.LineAsWritten();
     if (result.pictureName.empty()) {
         AnswerOpen = false;
         result.outcome = NextOutcome::End;

@@ -25,6 +25,9 @@ struct NextResult {
     NextOutcome outcome = NextOutcome::End;
     // For a question:
     std::string pictureName;
+    // The name's bytes as written in a UTF-8 file, tried first as a file
+    // name; empty for a Windows-1251 file.
+    std::string pictureNameAsWritten;
     std::string statusText;
     std::array<std::string, 4> buttonCaptions;  // answers in button order
     // For the end:

@@ -2,6 +2,7 @@
 
 #include "Desktop.h"
 #include "JpegDecoder.h"
+#include "PictureLookup.h"
 #include "QuizFiles.h"
 #include "TImage.h"
 #include "TLabel.h"
@@ -10,7 +11,6 @@
 #include "Texts.h"
 #include "TxpButton.h"
 #include "TxpCheckBox.h"
-#include "WindowsFileNames.h"
 
 #include <QFile>
 #include <QIcon>
@@ -295,18 +295,16 @@ void TForm1::xpButton6Click(QObject* /*sender*/)
     }
 }
 
-void TForm1::ShowPicture(const std::string& pictureName)
+void TForm1::ShowPicture(const NextResult& question)
 {
     // A name that would reach outside the picture folder, a missing file and
     // a file that cannot be decoded all read as a missing picture, so the
     // question goes on with the picture shown before.
-    if (const auto fileName = PictureFileName(pictureName)) {
-        if (const auto file = FindWindowsFile(kPictureFolder, *fileName)) {
-            try {
-                Image1->Picture().LoadFromFile(*file);
-                return;
-            } catch (const PictureError&) {
-            }
+    if (const auto file = FindQuestionPicture(question.pictureName, question.pictureNameAsWritten)) {
+        try {
+            Image1->Picture().LoadFromFile(*file);
+            return;
+        } catch (const PictureError&) {
         }
     }
     ShowMessage(texts::kPictureMissing);
@@ -314,7 +312,7 @@ void TForm1::ShowPicture(const std::string& pictureName)
 
 void TForm1::ShowQuestion(const NextResult& question)
 {
-    ShowPicture(question.pictureName);
+    ShowPicture(question);
     Panel1->SetCaption(question.statusText);
     for (int position = 1; position <= 4; ++position)
         AnswerButton(position)->SetCaption(question.buttonCaptions[static_cast<std::size_t>(position - 1)]);

@@ -75,7 +75,7 @@ private:
     platform::TxpButton* AnswerButton(int position) const;
     void ShowQuestion(const NextResult& question);
     void ShowEnd(const NextResult& end);
-    void ShowPicture(const std::string& pictureName);
+    void ShowPicture(const NextResult& question);
     // Passes the focus over the four answer buttons so it rests on the fourth.
     void FocusAnswerButtons();
 

@@ -13,7 +13,7 @@ namespace {
 std::vector<std::string> ReadLines(const std::string& bytes, std::size_t count)
 {
     QuestionFile file;
-    file.Attach(std::make_unique<std::istringstream>(bytes));
+    file.AttachBytes(bytes);
     std::vector<std::string> lines;
     for (std::size_t i = 0; i < count; ++i)
         lines.push_back(file.ReadLine());
@@ -50,10 +50,84 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"EmptyFile", "", {"", ""}}),
     [](const auto& row) { return std::string(row.param.name); });
 
-TEST(QuestionFile, ReadsAVeryLongLineWhole)
+TEST(QuestionFile, KeepsTheFirstMebibyteOfAnOverlongLine)
 {
-    const std::string longLine(20'000'000, 'a');
-    EXPECT_EQ(ReadLines(longLine + "\r\nnext", 2), (std::vector<std::string>{longLine, "next"}));
+    const std::string longLine(QuestionFile::kMaxLineBytes + 5'000'000, 'a');
+    QuestionFile file;
+    file.AttachBytes(longLine + "\r\nnext");
+    EXPECT_EQ(file.ReadLine(), longLine.substr(0, QuestionFile::kMaxLineBytes));
+    EXPECT_TRUE(file.Notes().cut);
+    EXPECT_EQ(file.ReadLine(), "next");
+    EXPECT_FALSE(file.Notes().cut);
+    EXPECT_EQ(file.LineNumber(), 2);
+}
+
+// What the reader drops is reported with the line, for the quiz checker.
+TEST(QuestionFile, NotesWhatItDrops)
+{
+    struct Case {
+        std::string bytes;
+        bool textAfterCtrlZ;
+        bool bareCarriageReturn;
+    };
+    const Case cases[] = {
+        {"plain\r\n", false, false},
+        {"plain", false, false},
+        {"ans\x1A\r\n", false, false},
+        {"ans\x1A", false, false},
+        {"ans\x1Arest\r\n", true, false},
+        {"ans\x1A\r\r\n", false, false},
+        {"a\rb\r\n", false, true},
+        {"a\r", false, true},
+        {"a\r\r\n", false, true},
+    };
+    for (const Case& c : cases) {
+        QuestionFile file;
+        file.AttachBytes(c.bytes);
+        file.ReadLine();
+        EXPECT_EQ(file.Notes().textAfterCtrlZ, c.textAfterCtrlZ) << ::testing::PrintToString(c.bytes);
+        EXPECT_EQ(file.Notes().bareCarriageReturn, c.bareCarriageReturn) << ::testing::PrintToString(c.bytes);
+    }
+}
+
+TEST(QuestionFile, CountsLinesAndTheEnd)
+{
+    QuestionFile file;
+    file.AttachBytes("1\nowl\n");
+    file.ReadLine();
+    file.ReadLine();
+    EXPECT_EQ(file.LineNumber(), 2);
+    EXPECT_FALSE(file.PastTheEnd());
+    file.ReadLine();
+    file.ReadLine();
+    EXPECT_EQ(file.LineNumber(), 3);
+    EXPECT_TRUE(file.PastTheEnd());
+}
+
+// "Сова" in UTF-8 reads as the same word in Windows-1251; the name as written
+// stays at hand for the picture lookup.
+TEST(QuestionFile, TurnsUtf8IntoWindows1251AsItReads)
+{
+    for (const std::string mark : {"", "\xEF\xBB\xBF"}) {
+        QuestionFile file;
+        file.AttachBytes(mark + "2\n\xD0\xA1\xD0\xBE\xD0\xB2\xD0\xB0\n\xF0\x9F\x90\xB1 cat\n");
+        EXPECT_EQ(file.Encoding().encoding, TextEncoding::Utf8);
+        EXPECT_EQ(file.Encoding().byteOrderMark, !mark.empty());
+        EXPECT_EQ(file.ReadLine(), "2");
+        EXPECT_EQ(file.ReadLine(), "\xD1\xEE\xE2\xE0");
+        EXPECT_EQ(file.LineAsWritten(), "\xD0\xA1\xD0\xBE\xD0\xB2\xD0\xB0");
+        EXPECT_EQ(file.ReadLine(), "? cat");  // no emoji in Windows-1251
+        EXPECT_EQ(file.Notes().loss.unmappable, 1);
+    }
+}
+
+TEST(QuestionFile, ReadsAWindows1251FileByteForByte)
+{
+    QuestionFile file;
+    file.AttachBytes("1\r\n\xD1\xEE\xE2\xE0\r\n");
+    EXPECT_EQ(file.Encoding().encoding, TextEncoding::Windows1251);
+    file.ReadLine();
+    EXPECT_EQ(file.ReadLine(), "\xD1\xEE\xE2\xE0");
 }
 
 TEST(QuestionFile, ReadsEmptyLinesBeforeItIsOpened)

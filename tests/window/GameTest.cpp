@@ -175,6 +175,44 @@ private slots:
         QVERIFY(Recorded().messages.empty());
     }
 
+    // A Russian quiz saved by a Linux editor, with and without the byte-order
+    // mark: the same letters on the buttons as the Windows-1251 quiz, and a
+    // picture found by its Cyrillic UTF-8 name.
+    void wholeGameInRussianFromUtf8_data()
+    {
+        QTest::addColumn<QString>("mark");
+        QTest::newRow("no mark") << QString();
+        QTest::newRow("byte-order mark") << QStringLiteral(u"\uFEFF");
+    }
+
+    void wholeGameInRussianFromUtf8()
+    {
+        QFETCH(QString, mark);
+        const QString quiz = mark + QStringLiteral(u"2\nкрасный\nКрасный\nЗелёный\nСиний\nЧёрный\n"
+                                                   u"blue\nСиний\nКрасный\nЗелёный\nЧёрный\n");
+        dir->Write("ris/vru.ani", quiz.toUtf8().toStdString());
+        dir->Write(QStringLiteral(u"ris/красный.jpg").toUtf8().toStdString(), SolidJpeg(qRgb(0, 200, 0)));
+        Click(form->xpCheckBox2);
+        Click(form->xpButton6);
+        QVERIFY(Recorded().messages.empty());
+        QVERIFY(Recorded().errors.empty());
+        QCOMPARE(form->Panel4->Caption(), std::string("2"));
+        ExpectQuestionShown({kRed, kGreen, kBlue, kBlack}, kRussianStatus + "\"\xCD\xE5\xE7\xED\xE0\xE9\xEA\xE0\"",
+                            "\xC4\xE0\xEB\xE5\xE5");
+        QCOMPARE(form->xpButton2->accessibleName(), QStringLiteral(u"Зелёный"));
+        QCOMPARE(PictureColour(), qRgb(0, 200, 0));
+        Click(form->xpButton2);  // wrong
+        QCOMPARE(form->xpButton1->Font().Color, clGreen);
+        Click(form->xpButton6);
+        ExpectQuestionShown({kBlue, kRed, kGreen, kBlack}, kRussianStatus + "\"\xCD\xE5\xE7\xED\xE0\xE9\xEA\xE0\"",
+                            "\xC4\xE0\xEB\xE5\xE5");
+        Click(form->xpButton1);
+        QCOMPARE(form->xpButton1->Font().Color, clLime);
+        Click(form->xpButton6);  // 1 of 2 right: round(4 / 2) = 2
+        QCOMPARE(form->Panel2->Caption(), std::string("2"));
+        ExpectEnded();
+    }
+
     void questionFilesMissingThenPresent()
     {
         std::filesystem::remove("ris/vru.ani");
@@ -201,6 +239,11 @@ private slots:
         QTest::newRow("not a number") << "abc" << "'abc' is not a valid integer value.";
         QTest::newRow("zero") << "0" << "'0' is not a valid number of questions.";
         QTest::newRow("negative") << "-2" << "'-2' is not a valid number of questions.";
+        // A file with bare CR line ends is one long line: only its start is quoted.
+        const QString oneLine = QStringLiteral("3\rred\rRed\rGreen\rBlue\rBlack\r").repeated(20);
+        QTest::newRow("bare CR file") << oneLine
+                                      << QStringLiteral("'") + QString(oneLine).remove(u'\r').left(60) +
+                                             QStringLiteral("...' is not a valid integer value.");
     }
 
     void badCountThenMended()

@@ -1,0 +1,128 @@
+#include "TextEncoding.h"
+
+#include <iconv.h>
+
+#include <cerrno>
+#include <stdexcept>
+#include <vector>
+
+namespace pelnora {
+
+void Utf8Validator::Feed(std::string_view bytes)
+{
+    for (const char c : bytes) {
+        if (!valid_)
+            return;
+        const auto byte = static_cast<unsigned char>(c);
+        if (pending_ > 0) {
+            if (byte < low_ || byte > high_) {
+                valid_ = false;
+                return;
+            }
+            low_ = 0x80;
+            high_ = 0xBF;
+            --pending_;
+            continue;
+        }
+        if (byte < 0x80)
+            continue;
+        sawMultiByte_ = true;
+        // The first continuation byte's range rules out overlong forms,
+        // surrogates and code points past U+10FFFF.
+        if (byte >= 0xC2 && byte <= 0xDF) {
+            pending_ = 1;
+        } else if (byte >= 0xE0 && byte <= 0xEF) {
+            pending_ = 2;
+            low_ = byte == 0xE0 ? 0xA0 : 0x80;
+            high_ = byte == 0xED ? 0x9F : 0xBF;
+        } else if (byte >= 0xF0 && byte <= 0xF4) {
+            pending_ = 3;
+            low_ = byte == 0xF0 ? 0x90 : 0x80;
+            high_ = byte == 0xF4 ? 0x8F : 0xBF;
+        } else {
+            valid_ = false;
+        }
+    }
+}
+
+EncodingGuess DecideEncoding(std::string_view start, const Utf8Validator& scanned, bool sawEnd)
+{
+    if (start.substr(0, kUtf8ByteOrderMark.size()) == kUtf8ByteOrderMark)
+        return {TextEncoding::Utf8, true};
+    // A scan stopped early may end inside a sequence; only a refused byte counts then.
+    const bool valid = sawEnd ? scanned.Valid() : !scanned.Broken();
+    if (valid && scanned.SawMultiByte())
+        return {TextEncoding::Utf8, false};
+    return {TextEncoding::Windows1251, false};
+}
+
+EncodingGuess DetectEncoding(std::string_view file)
+{
+    Utf8Validator validator;
+    validator.Feed(file);
+    return DecideEncoding(file, validator);
+}
+
+std::size_t Utf8SequenceLength(std::string_view bytes)
+{
+    Utf8Validator validator;
+    for (std::size_t length = 1; length <= 4 && length <= bytes.size(); ++length) {
+        validator.Feed(bytes.substr(length - 1, 1));
+        if (validator.Broken())
+            return 0;
+        if (validator.Valid())
+            return length;
+    }
+    return 0;
+}
+
+struct Utf8ToCp1251::Descriptor {
+    iconv_t handle;
+};
+
+Utf8ToCp1251::Utf8ToCp1251()
+{
+    const iconv_t handle = iconv_open("WINDOWS-1251", "UTF-8");
+    if (handle == reinterpret_cast<iconv_t>(-1))
+        throw std::runtime_error("Cannot convert UTF-8 text to Windows-1251");
+    descriptor_ = std::make_unique<Descriptor>(Descriptor{handle});
+}
+
+Utf8ToCp1251::~Utf8ToCp1251()
+{
+    iconv_close(descriptor_->handle);
+}
+
+std::string Utf8ToCp1251::Convert(std::string_view utf8, ConversionLoss& loss)
+{
+    std::string out;
+    // Windows-1251 never takes more bytes than UTF-8 for the same text.
+    std::vector<char> buffer(utf8.size() + 1);
+    std::size_t at = 0;
+    iconv(descriptor_->handle, nullptr, nullptr, nullptr, nullptr);
+    while (at < utf8.size()) {
+        char* in = const_cast<char*>(utf8.data() + at);
+        std::size_t inLeft = utf8.size() - at;
+        char* to = buffer.data();
+        std::size_t toLeft = buffer.size();
+        const std::size_t done = iconv(descriptor_->handle, &in, &inLeft, &to, &toLeft);
+        out.append(buffer.data(), static_cast<std::size_t>(to - buffer.data()));
+        at = utf8.size() - inLeft;
+        if (done != static_cast<std::size_t>(-1))
+            break;
+        // A character with no Windows-1251 byte, or a byte that is no UTF-8:
+        // either shows as '?' and the rest of the line goes on.
+        out.push_back('?');
+        if (const std::size_t length = Utf8SequenceLength(utf8.substr(at)); length > 0) {
+            ++loss.unmappable;
+            at += length;
+        } else {
+            ++loss.broken;
+            ++at;
+        }
+        iconv(descriptor_->handle, nullptr, nullptr, nullptr, nullptr);
+    }
+    return out;
+}
+
+}  // namespace pelnora
