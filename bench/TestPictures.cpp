@@ -14,7 +14,7 @@ const std::vector<TestPicture>& TestPictures()
                               {"48MP", 8000, 6000}};
         std::vector<TestPicture> made;
         for (const Size& size : sizes) {
-            const QImage picture = testing::MakePhotoLikePicture(size.width, size.height);
+            const QImage picture = testing::MakeTexturedPhoto(size.width, size.height);
             made.push_back({std::string(size.name) + "/baseline", testing::MakeJpeg(picture)});
             made.push_back({std::string(size.name) + "/progressive", testing::MakeJpeg(picture, {.progressive = true})});
         }

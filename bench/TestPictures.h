@@ -12,7 +12,7 @@ struct TestPicture {
     testing::Bytes jpeg;
 };
 
-// Photo-like JPEGs of 230 x 230, 1920 x 1080, 12 MP and 48 MP, each baseline
+// Textured photo-like JPEGs of 230 x 230, 1920 x 1080, 12 MP and 48 MP, each baseline
 // and progressive, made once per run.
 const std::vector<TestPicture>& TestPictures();
 

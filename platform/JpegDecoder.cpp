@@ -1,11 +1,16 @@
 #include "JpegDecoder.h"
 
-#include "PixelStretch.h"
+#include "Resampler.h"
 
+#include <QSysInfo>
+
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
-#include <vector>
+#include <memory>
 
 #include <jerror.h>
 #include <jpeglib.h>
@@ -14,94 +19,163 @@ namespace pelnora::platform {
 
 namespace {
 
-// Receives the decoded rows. Neither call may throw: they run between
-// libjpeg calls inside the function that holds the setjmp.
-class RowSink {
-public:
-    virtual ~RowSink() = default;
-    virtual bool Begin(int width, int height, int components) noexcept = 0;
-    virtual void Row(int y, const std::uint8_t* pixels) noexcept = 0;
-};
+constexpr J_COLOR_SPACE kQRgbLayout = QSysInfo::ByteOrder == QSysInfo::LittleEndian ? JCS_EXT_BGRX : JCS_EXT_XRGB;
 
-enum class DecodeStatus { Decoded, LibraryError, TooLarge, FourComponents, TooManyScans, OutOfMemory };
+enum class DecodeStatus { Decoded, LibraryError, TooLarge, FourComponents, TooMuchWork, OutOfMemory };
 
-struct ErrorManager {
+// Everything a decode needs that outlives a longjmp lives here, owned by
+// the caller and reached through a pointer, so nothing read after the jump
+// is a local changed since setjmp.
+struct DecodeJob;
+
+// libjpeg's error manager, with the way back to its job.
+struct JobErrors {
     jpeg_error_mgr pub;
-    std::jmp_buf jump;
-    bool tooManyScans;
+    DecodeJob* job;
 };
+
+struct DecodeJob {
+    jpeg_decompress_struct info;
+    JobErrors errors;
+    jpeg_progress_mgr progress;
+    std::jmp_buf jump;
+
+    // In.
+    const std::uint8_t* data = nullptr;
+    unsigned long size = 0;
+    std::FILE* file = nullptr;
+    QSize target;
+    StreamResampler* resampler = nullptr;
+
+    // Out.
+    DecodeStatus status = DecodeStatus::Decoded;
+    int messageCode = 0;
+    JpegFacts facts;
+
+    // Work done reading the scans, in 8 x 8 blocks visited, against its cap.
+    bool readingScans = false;
+    std::uint64_t blocksVisited = 0;
+    std::uint64_t blockBudget = 0;
+};
+
+DecodeJob* JobOf(j_common_ptr common)
+{
+    return reinterpret_cast<JobErrors*>(common->err)->job;
+}
 
 extern "C" {
 
 static void JumpOnError(j_common_ptr common)
 {
-    std::longjmp(reinterpret_cast<ErrorManager*>(common->err)->jump, 1);
+    DecodeJob* job = JobOf(common);
+    job->messageCode = common->err->msg_code;
+    std::longjmp(job->jump, 1);
 }
 
-static void IgnoreMessage(j_common_ptr, int) {}
+static void NoteWarning(j_common_ptr common, int level)
+{
+    if (level < 0 && common->err->msg_code == JWRN_JPEG_EOF)
+        JobOf(common)->facts.truncated = true;
+}
 
 static void IgnoreOutput(j_common_ptr) {}
 
-// A progressive file of thousands of tiny scans would keep the decoder busy
-// for minutes; real pictures use about ten.
-static void LimitScans(j_common_ptr common)
+// Called once a row of blocks is read from a scan: a file of many scans, or
+// of scans that each visit the whole of a huge picture, is refused early
+// instead of keeping the window busy for minutes.
+static void LimitWork(j_common_ptr common)
 {
-    auto* decompress = reinterpret_cast<j_decompress_ptr>(common);
-    if (decompress->input_scan_number > JpegLimits::kMaxScans) {
-        reinterpret_cast<ErrorManager*>(common->err)->tooManyScans = true;
-        std::longjmp(reinterpret_cast<ErrorManager*>(common->err)->jump, 1);
+    DecodeJob* job = JobOf(common);
+    auto* info = reinterpret_cast<j_decompress_ptr>(common);
+    if (info->input_scan_number > JpegLimits::kMaxScans)
+        job->status = DecodeStatus::TooMuchWork;
+    if (job->readingScans) {
+        for (int c = 0; c < info->comps_in_scan; ++c) {
+            const jpeg_component_info* component = info->cur_comp_info[c];
+            job->blocksVisited += static_cast<std::uint64_t>(component->width_in_blocks) *
+                                  static_cast<std::uint64_t>(component->v_samp_factor);
+        }
+        if (job->blocksVisited > job->blockBudget)
+            job->status = DecodeStatus::TooMuchWork;
     }
+    if (job->status == DecodeStatus::TooMuchWork)
+        std::longjmp(job->jump, 1);
 }
 
 }  // extern "C"
 
-// Holds the setjmp, so it owns nothing with a destructor: a longjmp out of
-// libjpeg lands here and only plain C state is left behind.
-DecodeStatus RunDecode(const std::uint8_t* data, unsigned long size, RowSink& sink, int& messageCode) noexcept
+std::uint64_t BlocksOf(const jpeg_decompress_struct& info)
 {
-    jpeg_decompress_struct info;
-    ErrorManager errors;
-    jpeg_progress_mgr progress;
-    std::memset(&info, 0, sizeof info);
-    std::memset(&errors, 0, sizeof errors);
-    std::memset(&progress, 0, sizeof progress);
+    std::uint64_t blocks = 0;
+    for (int c = 0; c < info.num_components; ++c)
+        blocks += static_cast<std::uint64_t>(info.comp_info[c].width_in_blocks) * info.comp_info[c].height_in_blocks;
+    return blocks;
+}
 
-    info.err = jpeg_std_error(&errors.pub);
-    errors.pub.error_exit = JumpOnError;
-    errors.pub.emit_message = IgnoreMessage;
-    errors.pub.output_message = IgnoreOutput;
-    if (setjmp(errors.jump) != 0) {
-        messageCode = errors.pub.msg_code;
-        const bool tooManyScans = errors.tooManyScans;
-        jpeg_destroy_decompress(&info);
-        return tooManyScans ? DecodeStatus::TooManyScans : DecodeStatus::LibraryError;
+// Holds the setjmp, so it owns nothing with a destructor: a longjmp out of
+// libjpeg lands here and only the caller's plain C state is left behind.
+void RunDecode(DecodeJob* job) noexcept
+{
+    std::memset(&job->info, 0, sizeof job->info);
+    std::memset(&job->progress, 0, sizeof job->progress);
+    job->info.err = jpeg_std_error(&job->errors.pub);
+    job->errors.job = job;
+    job->errors.pub.error_exit = JumpOnError;
+    job->errors.pub.emit_message = NoteWarning;
+    job->errors.pub.output_message = IgnoreOutput;
+    if (setjmp(job->jump) != 0) {
+        jpeg_destroy_decompress(&job->info);
+        if (job->status == DecodeStatus::Decoded)
+            job->status = DecodeStatus::LibraryError;
+        return;
     }
 
+    jpeg_decompress_struct& info = job->info;
     jpeg_create_decompress(&info);
     info.mem->max_memory_to_use = JpegLimits::kMaxMemory;
-    progress.progress_monitor = LimitScans;
-    info.progress = &progress;
-    jpeg_mem_src(&info, data, size);
+    job->progress.progress_monitor = LimitWork;
+    info.progress = &job->progress;
+    if (job->file != nullptr)
+        jpeg_stdio_src(&info, job->file);
+    else
+        jpeg_mem_src(&info, job->data, job->size);
     jpeg_read_header(&info, TRUE);
 
+    job->facts.size = QSize(static_cast<int>(info.image_width), static_cast<int>(info.image_height));
+    job->facts.components = info.num_components;
+    job->facts.progressive = info.progressive_mode != 0;
     if (static_cast<std::uint64_t>(info.image_width) * info.image_height > JpegLimits::kMaxPixels) {
+        job->status = DecodeStatus::TooLarge;
         jpeg_destroy_decompress(&info);
-        return DecodeStatus::TooLarge;
+        return;
     }
     if (info.num_components == 4) {
+        job->status = DecodeStatus::FourComponents;
         jpeg_destroy_decompress(&info);
-        return DecodeStatus::FourComponents;
+        return;
     }
-    info.out_color_space = info.num_components == 1 ? JCS_GRAYSCALE : JCS_RGB;
+    // Colour comes out as 8-bit RGB laid out like a QRgb, so whole pixels are copied.
+    info.out_color_space = info.num_components == 1 ? JCS_GRAYSCALE : kQRgbLayout;
     info.dct_method = JDCT_FLOAT;
     info.do_fancy_upsampling = TRUE;
+    info.scale_num = static_cast<unsigned>(ReductionEighths(job->facts.size, job->target));
+    info.scale_denom = 8;
+    job->blockBudget = BlocksOf(info) * JpegLimits::kMaxBlockVisits;
+
+    // A progressive file reads all its scans here.
+    job->readingScans = true;
     jpeg_start_decompress(&info);
+    job->readingScans = false;
 
     const int width = static_cast<int>(info.output_width);
+    const int height = static_cast<int>(info.output_height);
     const int components = info.output_components;
-    if (!sink.Begin(width, static_cast<int>(info.output_height), components)) {
+    job->facts.decodedSize = QSize(width, height);
+    const QSize target = job->target.isEmpty() ? QSize(width, height) : job->target;
+    if (!job->resampler->Begin(width, height, components, target)) {
+        job->status = DecodeStatus::OutOfMemory;
         jpeg_destroy_decompress(&info);
-        return DecodeStatus::OutOfMemory;
+        return;
     }
     JSAMPARRAY row = (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE,
                                                info.output_width * static_cast<JDIMENSION>(components), 1);
@@ -109,66 +183,35 @@ DecodeStatus RunDecode(const std::uint8_t* data, unsigned long size, RowSink& si
         const int y = static_cast<int>(info.output_scanline);
         if (jpeg_read_scanlines(&info, row, 1) != 1)
             break;
-        sink.Row(y, row[0]);
+        job->resampler->Row(y, row[0]);
     }
     jpeg_finish_decompress(&info);
     jpeg_destroy_decompress(&info);
-    return DecodeStatus::Decoded;
 }
 
-// Keeps only the source rows that the stretched picture samples.
-class StretchSink final : public RowSink {
-public:
-    explicit StretchSink(QSize target) : target_(target) {}
-
-    bool Begin(int width, int height, int components) noexcept override
-    {
-        try {
-            if (target_.isEmpty())
-                target_ = QSize(width, height);
-            components_ = components;
-            sourceHeight_ = height;
-            columns_.resize(static_cast<std::size_t>(target_.width()));
-            for (int x = 0; x < target_.width(); ++x)
-                columns_[static_cast<std::size_t>(x)] = SampleIndex(x, target_.width(), width);
-            image_ = QImage(target_, QImage::Format_RGB32);
-            if (image_.isNull())
-                return false;
-            image_.fill(Qt::black);
-            return true;
-        } catch (...) {
-            return false;
-        }
+QImage Finish(DecodeJob& job, StreamResampler& resampler, JpegFacts* facts)
+{
+    if (facts != nullptr)
+        *facts = job.facts;
+    switch (job.status) {
+    case DecodeStatus::Decoded:
+        return resampler.Take();
+    case DecodeStatus::LibraryError:
+        throw JpegError(job.messageCode);
+    case DecodeStatus::TooLarge:
+        throw PictureError("Picture too large to show");
+    case DecodeStatus::FourComponents:
+        throw PictureError("CMYK pictures are not supported");
+    case DecodeStatus::TooMuchWork:
+        throw PictureError("Picture needs too much work to decode");
+    case DecodeStatus::OutOfMemory:
+        throw PictureError("Out of memory");
     }
+    throw PictureError("Picture could not be decoded");
+}
 
-    void Row(int y, const std::uint8_t* pixels) noexcept override
-    {
-        while (nextRow_ < target_.height() && SampleIndex(nextRow_, target_.height(), sourceHeight_) == y) {
-            auto* to = reinterpret_cast<QRgb*>(image_.scanLine(nextRow_));
-            if (components_ == 1) {
-                for (int x = 0; x < target_.width(); ++x) {
-                    const std::uint8_t grey = pixels[columns_[static_cast<std::size_t>(x)]];
-                    to[x] = qRgb(grey, grey, grey);
-                }
-            } else {
-                for (int x = 0; x < target_.width(); ++x) {
-                    const std::uint8_t* pixel = pixels + 3 * columns_[static_cast<std::size_t>(x)];
-                    to[x] = qRgb(pixel[0], pixel[1], pixel[2]);
-                }
-            }
-            ++nextRow_;
-        }
-    }
-
-    QImage Take() { return std::move(image_); }
-
-private:
-    QSize target_;
-    int components_ = 3;
-    int sourceHeight_ = 0;
-    int nextRow_ = 0;
-    std::vector<int> columns_;
-    QImage image_;
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
 };
 
 }  // namespace
@@ -179,25 +222,50 @@ JpegError::JpegError(int messageCode)
 {
 }
 
-QImage DecodeJpeg(std::span<const std::uint8_t> bytes, QSize target)
+int ReductionEighths(QSize source, QSize target)
 {
-    StretchSink sink(target);
-    int messageCode = 0;
-    switch (RunDecode(bytes.data(), static_cast<unsigned long>(bytes.size()), sink, messageCode)) {
-    case DecodeStatus::Decoded:
-        return sink.Take();
-    case DecodeStatus::LibraryError:
-        throw JpegError(messageCode);
-    case DecodeStatus::TooLarge:
-        throw PictureError("Picture too large to show");
-    case DecodeStatus::FourComponents:
-        throw PictureError("CMYK pictures are not supported");
-    case DecodeStatus::TooManyScans:
-        throw PictureError("Picture has too many scans");
-    case DecodeStatus::OutOfMemory:
-        throw PictureError("Out of memory");
+    if (target.isEmpty())
+        return 8;
+    // libjpeg's output size is the source's times M / 8, rounded up.
+    const auto reduced = [](int side, int eighths) { return (static_cast<long long>(side) * eighths + 7) / 8; };
+    for (int eighths = 1; eighths < 8; ++eighths) {
+        if (reduced(source.width(), eighths) >= target.width() && reduced(source.height(), eighths) >= target.height())
+            return eighths;
     }
-    throw PictureError("Picture could not be decoded");
+    return 8;
+}
+
+QImage DecodeJpeg(std::span<const std::uint8_t> bytes, QSize target, JpegFacts* facts)
+{
+    auto job = std::make_unique<DecodeJob>();
+    StreamResampler resampler;
+    job->data = bytes.data();
+    job->size = static_cast<unsigned long>(bytes.size());
+    job->target = target;
+    job->resampler = &resampler;
+    RunDecode(job.get());
+    return Finish(*job, resampler, facts);
+}
+
+QImage DecodeJpegFile(const std::string& path, QSize target, JpegFacts* facts)
+{
+    errno = 0;
+    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+    if (!file)
+        throw PictureError("Cannot open file \"" + path + "\". " + std::strerror(errno));
+    struct stat status {};
+    if (fstat(fileno(file.get()), &status) != 0 || !S_ISREG(status.st_mode))
+        throw PictureError("Cannot read file \"" + path + "\"");
+    if (static_cast<std::uint64_t>(status.st_size) > JpegLimits::kMaxFileBytes)
+        throw PictureError("Picture file too large to show");
+
+    auto job = std::make_unique<DecodeJob>();
+    StreamResampler resampler;
+    job->file = file.get();
+    job->target = target;
+    job->resampler = &resampler;
+    RunDecode(job.get());
+    return Finish(*job, resampler, facts);
 }
 
 }  // namespace pelnora::platform

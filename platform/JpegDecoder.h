@@ -28,17 +28,46 @@ private:
 
 // Limits that keep a hostile file from stalling the program or eating memory.
 struct JpegLimits {
-    static constexpr std::uint64_t kMaxPixels = 256ull * 1024 * 1024;  // above any camera photo
-    static constexpr long kMaxMemory = 1536L * 1024 * 1024;           // for libjpeg's own buffers
-    static constexpr int kMaxScans = 1000;                             // real progressive files use about ten
+    // Above any camera: a 200-megapixel phone photo still shows.
+    static constexpr std::uint64_t kMaxPixels = 225'000'000;
+    // A progressive picture keeps every coefficient: 2 bytes a sample, at
+    // most 3 samples a pixel. libjpeg's own buffers stay within this.
+    static constexpr long kMaxMemory = static_cast<long>(kMaxPixels * 3 * 2);
+    // No JPEG of kMaxPixels needs more bytes than this (raw RGB with room to
+    // spare); a larger file is refused before a byte of it is read.
+    static constexpr std::uint64_t kMaxFileBytes = kMaxPixels * 4;
+    // Work: all scans together may visit each 8 x 8 block this many times
+    // (real progressive photos use about ten scans, never more than 64).
+    static constexpr int kMaxBlockVisits = 64;
+    static constexpr int kMaxScans = 1000;
 };
 
-// Decodes a JPEG held in memory at full size with libjpeg (floating-point
-// inverse DCT, fancy upsampling, RGB or grey output) and stretches it onto
-// `target` by the nearest pixel centre while the rows stream in, so the
-// full-size picture is never held. An empty target keeps the picture's own
-// size. Throws PictureError (JpegError for libjpeg's own errors); warnings,
-// such as for truncated data, are ignored and what was decoded is kept.
-QImage DecodeJpeg(std::span<const std::uint8_t> bytes, QSize target = {});
+// What the decoder saw of a file.
+struct JpegFacts {
+    QSize size;          // as the file declares it
+    QSize decodedSize;   // after libjpeg's own reduction
+    int components = 0;
+    bool progressive = false;
+    bool truncated = false;  // the data ended early; what was decoded is kept
+};
+
+// Decodes a JPEG with libjpeg and resamples it onto `target` while the rows
+// stream in, so the full-size picture is never held. libjpeg first reduces
+// in the DCT domain (by 1/8 steps) as far as the target allows; then each
+// target pixel is the mean of the area it covers, or a bilinear blend when
+// enlarging. An empty target decodes at full size (floating-point DCT, fancy
+// upsampling, RGB or grey output). Throws PictureError (JpegError for
+// libjpeg's own errors); warnings, such as for truncated data, are ignored
+// and what was decoded is kept.
+QImage DecodeJpeg(std::span<const std::uint8_t> bytes, QSize target = {}, JpegFacts* facts = nullptr);
+
+// The same for a file, read by libjpeg as it decodes; a file larger than
+// JpegLimits::kMaxFileBytes is refused unread.
+QImage DecodeJpegFile(const std::string& path, QSize target = {}, JpegFacts* facts = nullptr);
+
+// libjpeg's reduction M/8 for a picture of `source` pixels drawn at
+// `target`: the smallest M (1 to 8) that keeps both sides at least as large
+// as the target's. An empty target gives 8, the full size.
+int ReductionEighths(QSize source, QSize target);
 
 }  // namespace pelnora::platform

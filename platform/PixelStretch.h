@@ -1,8 +1,5 @@
 #pragma once
 
-#include <QImage>
-#include <QSize>
-
 namespace pelnora::platform {
 
 // The source pixel whose centre lies nearest the centre of target pixel
@@ -13,8 +10,5 @@ inline int SampleIndex(int target, int targetSize, int sourceSize)
     return static_cast<int>((2 * static_cast<long long>(target) + 1) * sourceSize /
                             (2 * static_cast<long long>(targetSize)));
 }
-
-// Stretches a whole picture by the same rule; the result is RGB32.
-QImage StretchNearest(const QImage& source, QSize target);
 
 }  // namespace pelnora::platform

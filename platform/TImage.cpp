@@ -4,10 +4,8 @@
 
 #include <QPainter>
 
-#include <cerrno>
 #include <cmath>
-#include <cstring>
-#include <fstream>
+#include <cstdio>
 
 namespace pelnora::platform {
 
@@ -32,21 +30,18 @@ void TPicture::LoadFromFile(const std::string& fileName)
     if (const std::string extension = LowerExtension(fileName); extension != ".jpg")
         throw PictureError("Unknown picture file extension (" + extension + ")");
     // The name's bytes are used as they are: they need not be valid UTF-8.
-    std::ifstream file(fileName, std::ios::binary);
-    if (!file)
-        throw PictureError("Cannot open file \"" + fileName + "\". " + std::strerror(errno));
-    QByteArray bytes;
-    char chunk[65536];
-    while (file.read(chunk, sizeof chunk) || file.gcount() > 0)
-        bytes.append(chunk, static_cast<qsizetype>(file.gcount()));
-    if (file.bad())
-        throw PictureError("Cannot read file \"" + fileName + "\"");
-    LoadJpeg(std::move(bytes));
+    // libjpeg reads the file as it decodes; it is never held whole.
+    Load(TJPEGImage::FromFile(fileName));
 }
 
 void TPicture::LoadJpeg(QByteArray bytes)
 {
-    auto graphic = std::make_unique<TJPEGImage>(std::move(bytes));
+    Load(TJPEGImage::FromBytes(std::move(bytes)));
+}
+
+void TPicture::Load(TJPEGImage picture)
+{
+    auto graphic = std::make_unique<TJPEGImage>(std::move(picture));
     graphic->Stretched(owner_.DeviceSize(), owner_.devicePixelRatioF());
     graphic_ = std::move(graphic);
     owner_.update();
@@ -73,9 +68,14 @@ void TImage::paintEvent(QPaintEvent* /*event*/)
         const QImage& image = graphic->Stretched(DeviceSize(), devicePixelRatioF());
         QPainter painter(this);
         painter.drawImage(QPoint(0, 0), image);
-    } catch (const PictureError&) {
+    } catch (const std::exception& error) {
         // It decoded when it was loaded; at a new screen size it may run out
-        // of memory, and then the control stays empty.
+        // of memory or the file may be gone. Painting runs again and again,
+        // so this is told once on standard error, never in a box.
+        if (!paintFailureTold_) {
+            std::fprintf(stderr, "pelnora: cannot draw a picture: %s\n", error.what());
+            paintFailureTold_ = true;
+        }
     }
 }
 

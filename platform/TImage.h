@@ -26,6 +26,8 @@ public:
     TJPEGImage* Graphic() const { return graphic_.get(); }
 
 private:
+    void Load(TJPEGImage picture);
+
     TImage& owner_;
     std::unique_ptr<TJPEGImage> graphic_;
 };
@@ -46,6 +48,7 @@ protected:
 
 private:
     TPicture picture_;
+    bool paintFailureTold_ = false;
 };
 
 }  // namespace pelnora::platform

@@ -1,6 +1,9 @@
 #include "JpegDecoder.h"
 #include "JpegFixtures.h"
 #include "PixelStretch.h"
+#include "Resampler.h"
+
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -14,6 +17,18 @@ using testing::Bytes;
 std::span<const std::uint8_t> View(const Bytes& bytes)
 {
     return {bytes.data(), bytes.size()};
+}
+
+double MeanAbsoluteDifference(const QImage& a, const QImage& b)
+{
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+        }
+    return sum / (3.0 * a.width() * a.height());
 }
 
 // Counts differing pixels, so a failure says how far off it is.
@@ -55,19 +70,144 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{"GreyProgressive", {.progressive = true, .grey = true}}),
     [](const auto& row) { return std::string(row.param.name); });
 
-TEST(JpegDecoder, StreamedStretchEqualsFullDecodeThenStretch)
+// libjpeg reduces in the DCT domain as far as the target allows; drawn at
+// exactly that size, the picture is libjpeg's own reduced output.
+TEST(JpegDecoder, ReducedDecodeEqualsDjpegScaled)
 {
-    for (const QSize source : {QSize(640, 360), QSize(100, 50), QSize(232, 232), QSize(1, 1), QSize(997, 233)}) {
-        for (const bool progressive : {false, true}) {
-            const Bytes jpeg = testing::MakeJpeg(testing::MakePhotoLikePicture(source.width(), source.height()),
-                                                 {.progressive = progressive});
-            const QImage full = DecodeJpeg(View(jpeg));
-            for (const QSize target : {QSize(232, 232), QSize(464, 464), QSize(510, 268), QSize(3, 700)}) {
-                EXPECT_EQ(DifferingPixels(DecodeJpeg(View(jpeg), target), StretchNearest(full, target)), 0)
-                    << source.width() << "x" << source.height() << " onto " << target.width() << "x"
-                    << target.height() << (progressive ? " progressive" : "");
-            }
+    for (const bool progressive : {false, true}) {
+        const Bytes jpeg = testing::MakeJpeg(testing::MakePhotoLikePicture(640, 360), {.progressive = progressive});
+        for (const int eighths : {1, 2, 3, 4, 6}) {
+            const QImage reference = testing::DjpegReference(jpeg, eighths);
+            ASSERT_EQ(ReductionEighths(QSize(640, 360), reference.size()), eighths);
+            JpegFacts facts;
+            const QImage decoded = DecodeJpeg(View(jpeg), reference.size(), &facts);
+            EXPECT_EQ(facts.decodedSize, reference.size());
+            EXPECT_EQ(DifferingPixels(decoded, reference), 0) << eighths << "/8" << (progressive ? " progressive" : "");
         }
+    }
+}
+
+TEST(JpegDecoder, PicksTheLargestReductionThatKeepsTheTarget)
+{
+    const QSize area(232, 232);
+    EXPECT_EQ(ReductionEighths(QSize(4000, 3000), area), 1);   // 500 x 375
+    EXPECT_EQ(ReductionEighths(QSize(1920, 1080), area), 2);   // 480 x 270
+    EXPECT_EQ(ReductionEighths(QSize(1920, 1080), QSize(464, 464)), 4);
+    EXPECT_EQ(ReductionEighths(QSize(230, 230), area), 8);
+    EXPECT_EQ(ReductionEighths(QSize(5000, 1), area), 8);
+    EXPECT_EQ(ReductionEighths(QSize(4000, 3000), QSize()), 8);
+}
+
+// Grey, progressive, restart markers and extreme shapes all reach the target.
+TEST(JpegDecoder, OddFilesReachTheTarget)
+{
+    struct Case {
+        QSize size;
+        testing::JpegOptions options;
+    };
+    const Case cases[] = {
+        {QSize(1, 1), {}},
+        {QSize(1, 5000), {}},
+        {QSize(5000, 1), {.progressive = true}},
+        {QSize(999, 777), {.grey = true}},
+        {QSize(999, 777), {.progressive = true, .grey = true}},
+        {QSize(999, 777), {.restartEveryRow = true}},
+        {QSize(999, 777), {.progressive = true, .restartEveryRow = true}},
+    };
+    for (const Case& c : cases) {
+        const Bytes jpeg = testing::MakeJpeg(testing::MakePhotoLikePicture(c.size.width(), c.size.height()), c.options);
+        const QImage shown = DecodeJpeg(View(jpeg), QSize(232, 232));
+        ASSERT_EQ(shown.size(), QSize(232, 232));
+        // Compared with the full decode squeezed by Qt's own smooth scaling.
+        const QImage expected = testing::DjpegReference(jpeg).scaled(232, 232, Qt::IgnoreAspectRatio,
+                                                                      Qt::SmoothTransformation);
+        EXPECT_LT(MeanAbsoluteDifference(shown, expected), 6.0) << c.size.width() << "x" << c.size.height();
+    }
+}
+
+TEST(JpegDecoder, PicturesNearTheTargetSizeStayCrisp)
+{
+    // 230 to 232 takes whole pixels: every shown pixel is one of the source's.
+    const Bytes jpeg = testing::MakeJpeg(testing::MakePhotoLikePicture(230, 230));
+    const QImage full = testing::DjpegReference(jpeg);
+    EXPECT_EQ(DifferingPixels(DecodeJpeg(View(jpeg), QSize(232, 232)), testing::StretchNearest(full, QSize(232, 232))), 0);
+}
+
+// Constant areas stay exact, a 2:1 reduction is the mean of each 2 x 2,
+// enlarging keeps the corners: checked against plain arithmetic.
+QImage Resample(const std::vector<std::vector<int>>& grey, QSize target)
+{
+    const int height = static_cast<int>(grey.size());
+    const int width = static_cast<int>(grey[0].size());
+    StreamResampler resampler;
+    EXPECT_TRUE(resampler.Begin(width, height, 1, target));
+    for (int y = 0; y < height; ++y) {
+        const auto& from = grey[static_cast<std::size_t>(y)];
+        const std::vector<std::uint8_t> row(from.begin(), from.end());
+        resampler.Row(y, row.data());
+    }
+    return resampler.Take();
+}
+
+std::vector<std::vector<int>> Grey(const QImage& image)
+{
+    std::vector<std::vector<int>> rows;
+    for (int y = 0; y < image.height(); ++y) {
+        rows.emplace_back();
+        for (int x = 0; x < image.width(); ++x)
+            rows.back().push_back(qGray(image.pixel(x, y)));
+    }
+    return rows;
+}
+
+TEST(Resampler, AgainstPlainArithmetic)
+{
+    const std::vector<std::vector<int>> flat(37, std::vector<int>(53, 200));
+    for (const QSize target : {QSize(7, 5), QSize(232, 232), QSize(53, 37), QSize(100, 10)}) {
+        const std::vector<std::vector<int>> expected(static_cast<std::size_t>(target.height()),
+                                                     std::vector<int>(static_cast<std::size_t>(target.width()), 200));
+        EXPECT_EQ(Grey(Resample(flat, target)), expected);
+    }
+
+    std::vector<std::vector<int>> board(20, std::vector<int>(20));
+    for (std::size_t y = 0; y < 20; ++y)
+        for (std::size_t x = 0; x < 20; ++x)
+            board[y][x] = static_cast<int>((x * 37 + y * 91) % 256);
+    std::vector<std::vector<int>> halves(10, std::vector<int>(10));
+    for (std::size_t y = 0; y < 10; ++y)
+        for (std::size_t x = 0; x < 10; ++x) {
+            const int sum = board[2 * y][2 * x] + board[2 * y][2 * x + 1] + board[2 * y + 1][2 * x] +
+                            board[2 * y + 1][2 * x + 1];
+            halves[y][x] = static_cast<int>(std::lround(sum / 4.0));
+        }
+    EXPECT_EQ(Grey(Resample(board, QSize(10, 10))), halves);
+
+    // 3 x 3 onto 30 x 30: the corners keep their pixels, the rest lies between.
+    const std::vector<std::vector<int>> small{{0, 100, 200}, {50, 150, 250}, {10, 20, 30}};
+    const auto big = Grey(Resample(small, QSize(30, 30)));
+    EXPECT_EQ(big[0][0], 0);
+    EXPECT_EQ(big[0][29], 200);
+    EXPECT_EQ(big[29][0], 10);
+    EXPECT_EQ(big[29][29], 30);
+    // Target 15 lies 1/20 of a pixel past the centre pixel, towards the lower right.
+    const double right = 150 + (250 - 150) * 0.05;
+    const double below = 20 + (30 - 20) * 0.05;
+    EXPECT_EQ(big[15][15], static_cast<int>(std::lround(right + (below - right) * 0.05)));
+}
+
+TEST(Resampler, AreaWeightsCoverEachSourcePixelOnce)
+{
+    for (const auto& [source, target] : {std::pair{1000, 232}, std::pair{233, 7}, std::pair{5000, 232}}) {
+        const AxisTaps taps = AxisTaps::Make(source, target);
+        double total = 0;
+        for (std::size_t i = 0; i < taps.first.size(); ++i) {
+            double sum = 0;
+            for (std::size_t t = 0; t < static_cast<std::size_t>(taps.count[i]); ++t)
+                sum += taps.weights[taps.at[i] + t];
+            EXPECT_NEAR(sum, 1.0, 1e-5);
+            total += sum * source / target;
+        }
+        EXPECT_NEAR(total, source, 1e-2);
     }
 }
 

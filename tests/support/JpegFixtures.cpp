@@ -1,5 +1,9 @@
 #include "JpegFixtures.h"
 
+#include "PixelStretch.h"
+
+#include <algorithm>
+
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -58,6 +62,28 @@ QImage MakePhotoLikePicture(int width, int height)
     return picture;
 }
 
+QImage MakeTexturedPhoto(int width, int height)
+{
+    QImage picture = MakePhotoLikePicture(width, height);
+    // Grain of two pixels: a hash of the 2 x 2 cell, so it is the same every run.
+    const auto grainAt = [](int x, int y) {
+        std::uint32_t h = static_cast<std::uint32_t>(x / 2) * 73856093u ^ static_cast<std::uint32_t>(y / 2) * 19349663u;
+        h ^= h >> 13;
+        h *= 0x5bd1e995u;
+        h ^= h >> 15;
+        return static_cast<int>(h % 49) - 24;
+    };
+    for (int y = 0; y < height; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            const int grain = grainAt(x, y);
+            const auto add = [grain](int value) { return std::clamp(value + grain, 0, 255); };
+            row[x] = qRgb(add(qRed(row[x])), add(qGreen(row[x])), add(qBlue(row[x])));
+        }
+    }
+    return picture;
+}
+
 Bytes ReadFile(const fs::path& path)
 {
     std::ifstream in(path, std::ios::binary);
@@ -82,21 +108,39 @@ Bytes MakeJpeg(const QImage& picture, const JpegOptions& options)
         command += " -progressive";
     if (options.grey)
         command += " -grayscale";
+    if (options.restartEveryRow)
+        command += " -restart 1";
     Run(command + " -outfile '" + jpeg.string() + "' '" + raw.string() + "'");
     return ReadFile(jpeg);
 }
 
-QImage DjpegReference(const Bytes& jpeg)
+QImage DjpegReference(const Bytes& jpeg, int eighths)
 {
     Scratch scratch;
     const fs::path in = scratch / "in.jpg";
     const fs::path out = scratch / "out.pnm";
     WriteFile(in, jpeg);
-    Run("djpeg -dct float -pnm -outfile '" + out.string() + "' '" + in.string() + "' 2>/dev/null");
+    Run("djpeg -dct float -scale " + std::to_string(eighths) + "/8 -pnm -outfile '" + out.string() + "' '" + in.string() + "' 2>/dev/null");
     QImage image(QString::fromStdString(out.string()));
     if (image.isNull())
         throw std::runtime_error("djpeg wrote nothing readable");
     return image.convertToFormat(QImage::Format_RGB32);
+}
+
+QImage StretchNearest(const QImage& source, QSize target)
+{
+    const QImage input = source.convertToFormat(QImage::Format_RGB32);
+    QImage output(target, QImage::Format_RGB32);
+    std::vector<int> columns(static_cast<std::size_t>(target.width()));
+    for (int x = 0; x < target.width(); ++x)
+        columns[static_cast<std::size_t>(x)] = platform::SampleIndex(x, target.width(), input.width());
+    for (int y = 0; y < target.height(); ++y) {
+        const auto* from = reinterpret_cast<const QRgb*>(input.constScanLine(platform::SampleIndex(y, target.height(), input.height())));
+        auto* to = reinterpret_cast<QRgb*>(output.scanLine(y));
+        for (int x = 0; x < target.width(); ++x)
+            to[x] = from[columns[static_cast<std::size_t>(x)]];
+    }
+    return output;
 }
 
 Bytes MakeCmykJpeg(int width, int height)
