@@ -2,6 +2,7 @@
 
 #include "RuntimeErrors.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace pelnora {
@@ -82,9 +83,10 @@ std::optional<std::int32_t> ParseInteger(const std::string& text)
 
 std::string QuotedForMessage(const std::string& text)
 {
-    if (text.size() <= kMaxQuotedBytes)
-        return text;
-    return text.substr(0, kMaxQuotedBytes) + "...";
+    std::string quoted = text.size() <= kMaxQuotedBytes ? text : text.substr(0, kMaxQuotedBytes) + "...";
+    // A NUL byte would end the message where it stands.
+    std::replace(quoted.begin(), quoted.end(), '\0', '?');
+    return quoted;
 }
 
 std::int32_t StrToInt(const std::string& text)

@@ -15,6 +15,7 @@ std::optional<std::int32_t> ParseInteger(const std::string& text);
 
 // Text quoted from a file in a message, cut to a readable length: a whole
 // file read as one line must not make a message box taller than the screen.
+// NUL bytes show as '?'.
 inline constexpr std::size_t kMaxQuotedBytes = 60;
 std::string QuotedForMessage(const std::string& text);
 

@@ -2,6 +2,9 @@
 
 #include "RuntimeErrors.h"
 
+#include <sys/types.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
 
@@ -98,10 +101,29 @@ void QuestionFile::Start(ReadFunction read, EncodingGuess encoding)
     }
 }
 
-bool QuestionFile::Refill()
+void QuestionFile::SkipHole()
+{
+    // The rest of the line is being skipped: a hole in a sparse file holds
+    // only zero bytes, never a line end, so it is stepped over unread.
+    std::FILE* file = file_.get();
+    if (file == nullptr)
+        return;
+    const off_t here = ftello(file);
+    if (here < 0)
+        return;
+    const off_t data = lseek(fileno(file), here, SEEK_DATA);
+    if (data > here)
+        fseeko(file, data, SEEK_SET);
+    else if (data < 0 && errno == ENXIO)  // nothing but a hole to the end
+        fseeko(file, 0, SEEK_END);
+}
+
+bool QuestionFile::Refill(bool skipping)
 {
     if (endOfData_)
         return false;
+    if (skipping)
+        SkipHole();
     position_ = 0;
     end_ = read_(buffer_.data(), buffer_.size());
     if (end_ == 0) {
@@ -129,7 +151,7 @@ std::string QuestionFile::ReadLine()
     std::string& line = lineAsWritten_;
     bool afterCtrlZ = false;
     bool carriageReturn = false;  // the byte before was a CR, not yet known to end the line
-    while (position_ < end_ || Refill()) {
+    while (position_ < end_ || Refill(notes_.cut || notes_.textAfterCtrlZ)) {
         const char* begin = buffer_.data() + position_;
         const std::size_t available = end_ - position_;
         const auto* lineFeed = static_cast<const char*>(std::memchr(begin, '\n', available));

@@ -63,7 +63,8 @@ private:
     using ReadFunction = std::function<std::size_t(char* to, std::size_t size)>;
 
     void Start(ReadFunction read, EncodingGuess encoding);
-    bool Refill();
+    bool Refill(bool skipping = false);
+    void SkipHole();
     void Close();
 
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file_;

@@ -3,6 +3,7 @@
 #include "Desktop.h"
 #include "TApplication.h"
 
+#include <cstdio>
 #include <exception>
 
 namespace pelnora::platform {
@@ -16,11 +17,20 @@ std::string WithTerminatingPeriod(const std::string& message)
 
 void ShowException(const std::string& message) noexcept
 {
+    // One box at a time: an error raised while a box is up (its own
+    // painting, say) goes to standard error instead of stacking boxes.
+    static bool showing = false;
+    if (showing) {
+        std::fprintf(stderr, "%s\n", WithTerminatingPeriod(message).c_str());
+        return;
+    }
+    showing = true;
     try {
         Desktop().ShowErrorBox(ApplicationTitle(), WithTerminatingPeriod(message));
     } catch (...) {
         // Nothing is left to report with; the program goes on.
     }
+    showing = false;
 }
 
 void Dispatch(const std::function<void()>& handler) noexcept

@@ -36,9 +36,10 @@ struct JpegLimits {
     // No JPEG of kMaxPixels needs more bytes than this (raw RGB with room to
     // spare); a larger file is refused before a byte of it is read.
     static constexpr std::uint64_t kMaxFileBytes = kMaxPixels * 4;
-    // Work: all scans together may visit each 8 x 8 block this many times
-    // (real progressive photos use about ten scans, never more than 64).
-    static constexpr int kMaxBlockVisits = 64;
+    // Work: all scans together may visit each 8 x 8 block this many times.
+    // Real progressive photos use about ten scans and never more than 64,
+    // each visiting a block at most once; the rest is room to spare.
+    static constexpr int kMaxBlockVisits = 80;
     static constexpr int kMaxScans = 1000;
 };
 

@@ -5,6 +5,7 @@
 #include "Fonts.h"
 #include "TForm.h"
 
+#include <cstdio>
 #include <exception>
 
 namespace pelnora::platform {
@@ -20,14 +21,26 @@ public:
 
     bool notify(QObject* receiver, QEvent* event) override
     {
+        const bool painting = event->type() == QEvent::Paint;
         try {
             return QApplication::notify(receiver, event);
         } catch (const std::exception& error) {
-            ShowException(error.what());
+            Report(painting, error.what());
         } catch (...) {
-            ShowException("Unknown error");
+            Report(painting, "Unknown error");
         }
         return false;
+    }
+
+private:
+    // Painting comes again and again: a failure there is logged and the
+    // paint skipped, never a box per repaint.
+    static void Report(bool painting, const char* message)
+    {
+        if (painting)
+            std::fprintf(stderr, "pelnora: paint skipped: %s\n", message);
+        else
+            ShowException(message);
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include "Dispatch.h"
 
+#include <QMouseEvent>
 #include <QWidget>
 
 namespace pelnora::platform {
@@ -23,6 +24,10 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    // Qt delivers the second press of a double click as a double-click event
+    // and would take it as a press; like the platform this design comes
+    // from, it is no new click.
+    void mouseDoubleClickEvent(QMouseEvent* event) override { event->accept(); }
 
 private:
     bool pressed_ = false;

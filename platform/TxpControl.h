@@ -5,6 +5,7 @@
 #include "Fonts.h"
 
 #include <QAbstractButton>
+#include <QMouseEvent>
 
 #include <string>
 
@@ -31,6 +32,10 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // Qt delivers the second press of a double click as a double-click event
+    // and would take it as a press; like the platform this design comes
+    // from, it is no new click.
+    void mouseDoubleClickEvent(QMouseEvent* event) override { event->accept(); }
     // The caption's colour as drawn: the font colour, or grey when disabled.
     QColor CaptionColor() const;
 

@@ -283,10 +283,23 @@ void TForm1::xpButton6Click(QObject* /*sender*/)
         AnswerButton(position)->SetFontColor(clBlack);
 
     const NextResult next = quiz_.NextQuestion(StatusLanguage());
-    if (next.outcome == NextOutcome::Question)
+    if (next.outcome == NextOutcome::Question) {
+        // Should showing fail (memory running out, say), no answer may be
+        // judged against a question the child never saw.
+        struct CloseAnsweringUnlessShown {
+            QuizState& quiz;
+            bool shown = false;
+            ~CloseAnsweringUnlessShown()
+            {
+                if (!shown)
+                    quiz.AnswerOpen = false;
+            }
+        } guard{quiz_};
         ShowQuestion(next);
-    else
+        guard.shown = true;
+    } else {
         ShowEnd(next);
+    }
 
     if (Image1->isVisibleTo(this)) {
         for (int position = 1; position <= 4; ++position)

@@ -260,5 +260,31 @@ TEST_F(QuizStateTest, BeginningAgainReadsFromTheFirstLine)
     EXPECT_EQ(quiz.NextQuestion(Language::English).pictureName, "owl");
 }
 
+// A multi-gigabyte file without a line end (sparse, so it costs nothing on
+// disk) neither fills memory nor makes a message box taller than the screen.
+TEST_F(QuizStateTest, AHugeCountLineIsCutAndQuotedShort)
+{
+    WriteBoth("12");
+    std::filesystem::resize_file("ris/ven.ani", 3ull << 30);
+    QuizState quiz = MakeQuiz();
+    const BeginResult begun = quiz.BeginQuiz(Language::English);
+    ASSERT_EQ(begun.outcome, BeginOutcome::Error);
+    EXPECT_EQ(begun.errorMessage, "'12" + std::string(58, '?') + "...' is not a valid integer value");
+    EXPECT_TRUE(quiz.QuestionFile.Notes().cut);
+}
+
+// Bare CR line ends make the whole file one line; only its start is quoted.
+TEST_F(QuizStateTest, ABareCarriageReturnFileIsQuotedShort)
+{
+    std::string file;
+    for (int i = 0; i < 100'000; ++i)
+        file += "owl\rOwl\rFox\rBear\rHare\r";
+    WriteBoth("2\r" + file);
+    QuizState quiz = MakeQuiz();
+    const BeginResult begun = quiz.BeginQuiz(Language::English);
+    ASSERT_EQ(begun.outcome, BeginOutcome::Error);
+    EXPECT_EQ(begun.errorMessage, "'2owlOwlFoxBearHareowlOwlFoxBearHareowlOwlFoxBearHareowlOwlFo...' is not a valid integer value");
+}
+
 }  // namespace
 }  // namespace pelnora

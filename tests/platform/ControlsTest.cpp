@@ -1,8 +1,13 @@
+#include "TLabel.h"
 #include "TProgressBar.h"
+#include "TxpButton.h"
+#include "TxpCheckBox.h"
 #include "TempWorkDir.h"
 #include "WindowsFileNames.h"
 
 #include <gtest/gtest.h>
+
+#include <QTest>
 
 #include <filesystem>
 #include <stdexcept>
@@ -66,6 +71,35 @@ TEST_F(WindowsFileNamesTest, OnlyRegularFilesCount)
     EXPECT_EQ(FindWindowsFile("ris", "owl.jpg"), std::nullopt);
     EXPECT_EQ(FindWindowsFile("ris", "owl2.jpg"), std::nullopt);
     EXPECT_EQ(FindWindowsFile("ris", "fox.jpg"), std::nullopt);
+}
+
+// A double click is one click on every control with OnClick, delivered the
+// way the window system does: press, release, double click, release.
+TEST(Controls, ADoubleClickIsOneClick)
+{
+    QWidget window;
+    window.resize(300, 100);
+    auto* button = new TxpButton(&window);
+    button->SetBounds(0, 0, 100, 30);
+    auto* box = new TxpCheckBox(&window);
+    box->SetBounds(0, 40, 60, 17);
+    auto* label = new TLabel(&window);
+    label->SetBounds(150, 0, 100, 30);
+    label->SetCaption("link");
+    int buttonClicks = 0;
+    int boxClicks = 0;
+    int labelClicks = 0;
+    button->OnClick = [&](QObject*) { ++buttonClicks; };
+    box->OnClick = [&](QObject*) { ++boxClicks; };
+    label->OnClick = [&](QObject*) { ++labelClicks; };
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    for (QWidget* control : std::initializer_list<QWidget*>{button, box, label})
+        QTest::mouseDClick(window.windowHandle(), Qt::LeftButton, {}, control->mapTo(&window, QPoint(5, 5)));
+    EXPECT_EQ(buttonClicks, 1);
+    EXPECT_EQ(boxClicks, 1);
+    EXPECT_TRUE(box->Checked());
+    EXPECT_EQ(labelClicks, 1);
 }
 
 }  // namespace

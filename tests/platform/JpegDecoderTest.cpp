@@ -2,6 +2,9 @@
 #include "JpegFixtures.h"
 #include "PixelStretch.h"
 #include "Resampler.h"
+#include "TempWorkDir.h"
+
+#include <filesystem>
 
 #include <cmath>
 
@@ -229,7 +232,9 @@ TEST(JpegDecoder, TruncatedDataKeepsWhatWasDecoded)
 {
     const Bytes jpeg = testing::MakeJpeg(testing::MakePhotoLikePicture(160, 160));
     const Bytes half(jpeg.begin(), jpeg.begin() + static_cast<std::ptrdiff_t>(jpeg.size() / 2));
-    const QImage decoded = DecodeJpeg(View(half));
+    JpegFacts facts;
+    const QImage decoded = DecodeJpeg(View(half), {}, &facts);
+    EXPECT_TRUE(facts.truncated);
     const QImage reference = testing::DjpegReference(jpeg);
     ASSERT_EQ(decoded.size(), reference.size());
     EXPECT_EQ(DifferingPixels(decoded.copy(0, 0, 160, 16), reference.copy(0, 0, 160, 16)), 0);
@@ -283,6 +288,63 @@ INSTANTIATE_TEST_SUITE_P(
                     testing::WithClaimedSize(testing::MakeJpeg(testing::MakePhotoLikePicture(16, 16)), 65000, 65000),
                     "Picture too large to show"}),
     [](const auto& row) { return std::string(row.param.name); });
+
+// One scan per AC band: 64 scans, as many as any real photo has; with
+// `refinements`, that many bands are sent in two halves (cjpeg takes 100 scans at most).
+std::string BandScans(int refinements)
+{
+    std::string script = "0: 0 0 0 0;\n";
+    for (int band = 1; band <= 63; ++band)
+        script += "0: " + std::to_string(band) + " " + std::to_string(band) + (band <= refinements ? " 0 1;\n" : " 0 0;\n");
+    for (int band = 1; band <= refinements; ++band)
+        script += "0: " + std::to_string(band) + " " + std::to_string(band) + " 1 0;\n";
+    return script;
+}
+
+// The decoder's work is weighed by the blocks each scan visits: 64 full
+// scans still show, 100 are refused before they are all read.
+TEST(JpegDecoder, WeighsScansByTheBlocksTheyVisit)
+{
+    const QImage picture = testing::MakePhotoLikePicture(256, 256);
+    const Bytes real = testing::MakeJpeg(picture, {.grey = true, .scanScript = BandScans(0)});
+    EXPECT_EQ(DifferingPixels(DecodeJpeg(View(real)), testing::DjpegReference(real)), 0);
+
+    const Bytes crafted = testing::MakeJpeg(picture, {.grey = true, .scanScript = BandScans(36)});
+    try {
+        DecodeJpeg(View(crafted), QSize(232, 232));
+        FAIL() << "decoded 100 full scans";
+    } catch (const PictureError& error) {
+        EXPECT_STREQ(error.what(), "Picture needs too much work to decode");
+    }
+}
+
+// A sparse file costs nothing on disk; read whole it would cost gigabytes.
+TEST(JpegDecoder, RefusesAHugeFileUnread)
+{
+    pelnora::testing::TempWorkDir dir;
+    const Bytes jpeg = testing::MakeJpeg(testing::MakePhotoLikePicture(16, 16));
+    testing::WriteFile("huge.jpg", jpeg);
+    std::filesystem::resize_file("huge.jpg", 3ull << 30);
+    try {
+        DecodeJpegFile("huge.jpg", QSize(232, 232));
+        FAIL() << "decoded a 3 GB file";
+    } catch (const PictureError& error) {
+        EXPECT_STREQ(error.what(), "Picture file too large to show");
+    }
+}
+
+TEST(JpegDecoder, ReadsAFileAsItDecodes)
+{
+    pelnora::testing::TempWorkDir dir;
+    const Bytes jpeg = testing::MakeJpeg(testing::MakePhotoLikePicture(300, 200), {.progressive = true});
+    testing::WriteFile("photo.jpg", jpeg);
+    JpegFacts facts;
+    EXPECT_EQ(DifferingPixels(DecodeJpegFile("photo.jpg", {}, &facts), testing::DjpegReference(jpeg)), 0);
+    EXPECT_EQ(facts.size, QSize(300, 200));
+    EXPECT_TRUE(facts.progressive);
+    EXPECT_FALSE(facts.truncated);
+    EXPECT_THROW(DecodeJpegFile("absent.jpg"), PictureError);
+}
 
 // Every real camera photo must still show.
 static_assert(JpegLimits::kMaxPixels >= 200'000'000);

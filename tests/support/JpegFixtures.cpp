@@ -110,6 +110,11 @@ Bytes MakeJpeg(const QImage& picture, const JpegOptions& options)
         command += " -grayscale";
     if (options.restartEveryRow)
         command += " -restart 1";
+    if (!options.scanScript.empty()) {
+        const fs::path script = scratch / "scans.txt";
+        std::ofstream(script) << options.scanScript;
+        command += " -scans '" + script.string() + "'";
+    }
     Run(command + " -outfile '" + jpeg.string() + "' '" + raw.string() + "'");
     return ReadFile(jpeg);
 }

@@ -2,6 +2,7 @@
 
 #include "Desktop.h"
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,8 @@ public:
     void ShowMessage(const std::string& caption, const std::string& text) override
     {
         messages.push_back({caption, text});
+        if (!failMessagesWith.empty())
+            throw std::runtime_error(failMessagesWith);
     }
     void ShowErrorBox(const std::string& caption, const std::string& text) override
     {
@@ -30,6 +33,8 @@ public:
     std::vector<Box> messages;
     std::vector<Box> errors;
     std::vector<std::string> urls;
+    // When set, every message is recorded and then fails with this text.
+    std::string failMessagesWith;
 };
 
 // Puts a recorder in place of the desktop for as long as it lives.

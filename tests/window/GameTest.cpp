@@ -389,6 +389,40 @@ private slots:
         QCOMPARE(Recorded().urls, std::vector<std::string>{"http://" + texts::WebDomain() + "/"});
     }
 
+    void aDoubleClickIsOneClick()
+    {
+        DoubleClick(form->Label7);
+        QCOMPARE(Recorded().urls.size(), std::size_t{1});
+
+        Click(form->xpCheckBox1);
+        DoubleClick(form->xpButton6);
+        ExpectQuestionShown({"Red", "Green", "Blue", "Black"}, kEnglishStatus + "\"Ignorant\"", "Next");
+        DoubleClick(form->xpButton2);  // wrong, once
+        QCOMPARE(form->Panel6->Caption(), std::string("1"));
+        QCOMPARE(form->Panel7->Caption(), std::string("0"));
+        DoubleClick(form->xpButton6);  // one question on, not two
+        ExpectQuestionShown({"Blue", "Red", "Green", "Black"}, kEnglishStatus + "\"Ignorant\"", "Next");
+        QCOMPARE(form->Quiz().WrongCount, 1);
+    }
+
+    void aQuestionThatFailsToShowTakesNoAnswer()
+    {
+        Click(form->xpCheckBox1);
+        Click(form->xpButton6);
+        Click(form->xpButton1);
+        Click(form->xpButton6);
+        Click(form->xpButton1);
+        Recorded().failMessagesWith = "Out of memory";
+        Click(form->xpButton6);  // the third picture is missing, and telling so fails
+        QCOMPARE(Recorded().errors.size(), std::size_t{1});
+        QCOMPARE(Recorded().errors[0].text, std::string("Out of memory."));
+        QVERIFY(!form->Quiz().AnswerOpen);
+        Click(form->xpButton1);  // still showing the blue question's answers: not judged
+        QCOMPARE(form->Panel7->Caption(), std::string("2"));
+        QCOMPARE(form->Panel6->Caption(), std::string("0"));
+        QCOMPARE(form->Quiz().RightCount, 2);
+    }
+
     void aRealMessageBoxClosesWithEnterAndWithEscape_data()
     {
         QTest::addColumn<int>("key");
@@ -423,6 +457,13 @@ private slots:
 
 private:
     static void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(5, 5)); }
+
+    // Through the window, as the window system delivers it: press, release,
+    // press, double click, release.
+    void DoubleClick(QWidget* widget) const
+    {
+        QTest::mouseDClick(form->windowHandle(), Qt::LeftButton, {}, widget->mapTo(form.get(), QPoint(5, 5)));
+    }
 
     static QWidget* Focused() { return QApplication::focusWidget(); }
 
