@@ -16,11 +16,11 @@ AxisTaps AxisTaps::Make(int sourceSize, int targetSize)
     taps.first.resize(n);
     taps.count.resize(n);
     taps.at.resize(n);
-    auto add = [&taps](std::size_t i, int first, std::initializer_list<float> weights) {
-        taps.first[i] = first;
-        taps.count[i] = static_cast<int>(weights.size());
+    auto add = [&taps](std::size_t i, int firstPixel, std::initializer_list<float> pixelWeights) {
+        taps.first[i] = firstPixel;
+        taps.count[i] = static_cast<int>(pixelWeights.size());
         taps.at[i] = taps.weights.size();
-        taps.weights.insert(taps.weights.end(), weights);
+        taps.weights.insert(taps.weights.end(), pixelWeights);
     };
 
     if (std::abs(sourceSize - targetSize) <= kCrispSlack) {
