@@ -2,6 +2,7 @@
 // what libjpeg itself needs to decode the same file. Each figure comes from a
 // child process of its own, so nothing one run leaves behind counts in another.
 #include "BareDecode.h"
+#include "ProcessMemory.h"
 #include "JpegDecoder.h"
 #include "TestPictures.h"
 
@@ -12,17 +13,6 @@
 #include <unistd.h>
 
 namespace {
-
-long StatusKilobytes(const char* field)
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind(field, 0) == 0)
-            return std::stol(line.substr(std::string(field).size()));
-    }
-    return -1;
-}
 
 // Runs the work in a child and returns how far its resident memory peaked
 // above where it stood before, in kilobytes.
@@ -36,9 +26,9 @@ long PeakGrowth(Work work)
     if (child == 0) {
         close(pipe_ends[0]);
         std::ofstream("/proc/self/clear_refs") << "5";  // restart the peak here
-        const long before = StatusKilobytes("VmRSS:");
+        const long before = pelnora::bench::StatusKilobytes("VmRSS:");
         work();
-        const long growth = StatusKilobytes("VmHWM:") - before;
+        const long growth = pelnora::bench::StatusKilobytes("VmHWM:") - before;
         [[maybe_unused]] const auto written = write(pipe_ends[1], &growth, sizeof growth);
         _exit(0);
     }

@@ -184,9 +184,10 @@ std::string QuestionFile::ReadLine()
     if (carriageReturn && endOfData_)
         notes_.bareCarriageReturn = true;
 
-    if (encoding_.encoding == TextEncoding::Utf8)
-        return converter_->Convert(line, notes_.loss);
-    return line;
+    std::string text = encoding_.encoding == TextEncoding::Utf8 ? converter_->Convert(line, notes_.loss) : line;
+    if (OnLine)
+        OnLine(text);
+    return text;
 }
 
 }  // namespace pelnora

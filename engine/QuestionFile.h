@@ -59,6 +59,11 @@ public:
     const std::string& LineAsWritten() const { return lineAsWritten_; }
     const LineNotes& Notes() const { return notes_; }
 
+    // Told of every line read from the file (not of the empty lines past
+    // its end), with the line as returned; the rest is asked of the reader.
+    // The quiz checker listens here, so it reads exactly as the quiz does.
+    std::function<void(const std::string& line)> OnLine;
+
 private:
     using ReadFunction = std::function<std::size_t(char* to, std::size_t size)>;
 

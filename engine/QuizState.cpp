@@ -1,7 +1,7 @@
 #include "QuizState.h"
 
 #include "AnswerShuffle.h"
-#include "IntegerText.h"
+#include "QuestionBlocks.h"
 #include "QuizFiles.h"
 #include "RuntimeErrors.h"
 #include "Scoring.h"
@@ -20,21 +20,16 @@ BeginResult QuizState::BeginQuiz(Language language)
     if (!FileExists(NativePath(kEnglishQuestionFile)) || !FileExists(NativePath(kRussianQuestionFile)))
         return {BeginOutcome::FilesMissing, {}};
 
-    std::int32_t count = 0;
     try {
         QuestionFile.Open(QuestionFilePath(language));
-        const std::string countLine = QuestionFile.ReadLine();
-        count = StrToInt(countLine);
-        // The status and the mark divide by the count, and the bars take it as their maximum.
-        if (count <= 0)
-            return {BeginOutcome::Error, "'" + QuotedForMessage(countLine) + "' is not a valid number of questions"};
     } catch (const InputOutputError& error) {
         return {BeginOutcome::Error, error.what()};
-    } catch (const ConvertError& error) {
-        return {BeginOutcome::Error, error.what()};
     }
+    const QuestionCount count = ReadQuestionCount(QuestionFile);
+    if (!count.count)
+        return {BeginOutcome::Error, count.error};
 
-    TotalQuestions = count;
+    TotalQuestions = *count.count;
     RightCount = 0;
     return {BeginOutcome::Started, {}};
 }
@@ -45,10 +40,8 @@ NextResult QuizState::NextQuestion(Language language)
         throw std::logic_error("NextQuestion called before the quiz began");
 
     NextResult result;
-    result.pictureName = QuestionFile.ReadLine();
-    if (QuestionFile.Encoding().encoding == TextEncoding::Utf8)
-        result.pictureNameAsWritten = QuestionFile.LineAsWritten();
-    if (result.pictureName.empty()) {
+    auto block = ReadQuestionBlock(QuestionFile);
+    if (!block) {
         AnswerOpen = false;
         result.outcome = NextOutcome::End;
         result.mark = FinalMark(RightCount, TotalQuestions);
@@ -56,9 +49,10 @@ NextResult QuizState::NextQuestion(Language language)
     }
 
     result.outcome = NextOutcome::Question;
+    result.pictureName = std::move(block->pictureName);
+    result.pictureNameAsWritten = std::move(block->pictureNameAsWritten);
     result.statusText = StatusText(RightCount, TotalQuestions, language);
-    for (std::string& answer : Answers)
-        answer = QuestionFile.ReadLine();
+    Answers = std::move(block->answers);
     const std::array<int, 4> order = ShuffleAnswerOrder(*random_);
     for (std::size_t button = 0; button < order.size(); ++button)
         buttonCaptions_[button] = Answers[static_cast<std::size_t>(order[button] - 1)];

@@ -74,7 +74,7 @@ void TxpButton::paintEvent(QPaintEvent* /*event*/)
         painter.drawRect(rect().adjusted(4, 4, -5, -5));
     }
 
-    const QRect textArea = rect().adjusted(4, 1, -4, -1);
+    const QRect textArea = rect().adjusted(kCaptionMargin, 1, -kCaptionMargin, -1);
     painter.setClipRect(textArea);
     painter.setFont(font());
     painter.setPen(CaptionColor());

@@ -12,6 +12,11 @@ class TxpButton final : public TxpControl {
 public:
     explicit TxpButton(QWidget* parent) : TxpControl(parent) {}
 
+    // The caption is drawn on one line between margins of this many pixels;
+    // what does not fit is cut off.
+    static constexpr int kCaptionMargin = 4;
+    static constexpr int CaptionWidth(int buttonWidth) { return buttonWidth - 2 * kCaptionMargin; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

@@ -1,9 +1,58 @@
+#include "CommandLine.h"
+#include "Cp1251.h"
+#include "Desktop.h"
 #include "TApplication.h"
 #include "Texts.h"
 #include "Unit1.h"
 
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+constexpr const char* kUsage =
+    "Usage: pelnora [FOLDER]\n"
+    "Starts the Pelnora picture quiz on the quiz in FOLDER: the folder that holds\n"
+    "ris, or ris itself (the current folder when none is given).\n"
+    "\n"
+    "A quiz is the folder ris with two question files, ven.ani (English) and\n"
+    "vru.ani (Russian), and one JPEG picture per question. Line 1 of a question\n"
+    "file is the number of questions; then each question takes five lines: its\n"
+    "picture's name (without .jpg), the right answer and three wrong answers.\n"
+    "Check a quiz with pelnora-check FOLDER before a child plays it.\n"
+    "\n"
+    "  -h, --help   print this help and exit\n"
+    "  --version    print the version and exit\n"
+    "\n"
+    "Exit status: 0, or 2 when FOLDER cannot be opened.\n";
+
+// Told on standard error, and in a box when there is a screen to show it on.
+int RefuseFolder(int argc, char** argv, const std::string& problem)
+{
+    std::fprintf(stderr, "pelnora: %s\n", problem.c_str());
+    if (std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr) {
+        pelnora::platform::TApplication application(argc, argv);
+        application.Initialize();
+        application.SetTitle(pelnora::texts::kApplicationTitle);
+        // The box shows the program's 8-bit texts; the message is UTF-8.
+        pelnora::platform::Desktop().ShowErrorBox(application.Title(),
+                                                  pelnora::platform::ToCp1251(QString::fromStdString(problem)));
+    }
+    return 2;
+}
+
+}  // namespace
+
 int main(int argc, char** argv)
 {
+    const pelnora::CommandLine line = pelnora::ParseCommandLine({argv + 1, argv + argc});
+    if (const auto status = pelnora::AnswerWithoutRunning(line, "pelnora", kUsage))
+        return *status;
+    if (!line.folder.empty()) {
+        if (const std::string problem = pelnora::EnterQuizFolder(line.folder); !problem.empty())
+            return RefuseFolder(argc, argv, problem);
+    }
+
     pelnora::platform::TApplication application(argc, argv);
     application.Initialize();
     application.SetTitle(pelnora::texts::kApplicationTitle);

@@ -1,5 +1,6 @@
 #include "Unit1.h"
 
+#include "AnswerButtons.h"
 #include "Desktop.h"
 #include "JpegDecoder.h"
 #include "PictureLookup.h"
@@ -86,8 +87,8 @@ TProgressBar* MakeBar(QWidget* parent, int top)
 TxpButton* MakeButton(QWidget* parent, int left, int top, int width, const std::string& caption)
 {
     auto* button = new TxpButton(parent);
-    button->SetBounds(left, top, width, 30);
-    button->SetFont(MakeFont("MS Sans Serif", -13));
+    button->SetBounds(left, top, width, kAnswerButtonHeight);
+    button->SetFont(AnswerButtonFont());
     button->SetCaption(caption);
     button->SetCursor(Qt::PointingHandCursor);
     return button;
@@ -177,10 +178,10 @@ void TForm1::CreateControls()
     Panel6 = MakeCounter(this, 262, 30, kWrongColor, "0");
     Panel7 = MakeCounter(this, 262, 52, kRightColor, "0");
 
-    xpButton1 = MakeButton(this, 262, 81, 234, texts::kDesignButtonCaption);
-    xpButton2 = MakeButton(this, 262, 118, 234, texts::kDesignButtonCaption);
-    xpButton3 = MakeButton(this, 262, 155, 234, texts::kDesignButtonCaption);
-    xpButton4 = MakeButton(this, 262, 192, 234, texts::kDesignButtonCaption);
+    xpButton1 = MakeButton(this, 262, 81, kAnswerButtonWidth, texts::kDesignButtonCaption);
+    xpButton2 = MakeButton(this, 262, 118, kAnswerButtonWidth, texts::kDesignButtonCaption);
+    xpButton3 = MakeButton(this, 262, 155, kAnswerButtonWidth, texts::kDesignButtonCaption);
+    xpButton4 = MakeButton(this, 262, 192, kAnswerButtonWidth, texts::kDesignButtonCaption);
     xpButton6 = MakeButton(this, 305, 233, 145, texts::kBeginRussian);
     xpButton6->setEnabled(false);
 

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Plays a small quiz with the real program in a real X server: chooses a
+# Plays a small quiz with the real program in a real X server, started on
+# the quiz folder given as its argument: chooses a
 # language, begins, answers and goes on to the end with mouse clicks at the
 # designed places, and checks screenshots at chosen pixels.
 # Usage: play.sh PATH-TO-PELNORA (run under xvfb-run by CTest).
@@ -51,8 +52,9 @@ near() {  # "r,g,b" "r,g,b" tolerance
 
 click() { xdotool mousemove "$((wx + $1))" "$((wy + $2))" click 1; sleep 0.4; }
 
-cd "$work"
-"$program" &
+# Started elsewhere, on the quiz's ris folder: the program finds its quiz there.
+cd /
+"$program" "$work/ris" &
 pid=$!
 
 # Watch the first frames: the design caption of the answer buttons never shows.

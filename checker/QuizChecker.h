@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace pelnora::checker {
+
+enum class Severity { Error, Warning, Note };
+
+// One finding about a file of the quiz, at a line of it (0: the file as a whole).
+struct Diagnostic {
+    std::string file;
+    int line = 0;
+    Severity severity = Severity::Error;
+    std::string message;  // UTF-8
+};
+
+struct CheckReport {
+    std::vector<Diagnostic> diagnostics;  // by file, then line
+    int Count(Severity severity) const;
+};
+
+// Checks the quiz in the working directory the way the program will read
+// it: both question files through the program's own reader, count rule and
+// picture lookup, and every picture through its decoder, all at once on
+// every core. Needs a Qt GUI application for measuring the answers. Writes
+// nothing.
+CheckReport CheckQuiz(bool russian);
+
+// "ris/vru.ani:17: error: ..." (the words error, warning and note stay
+// English, for editors and terminals to find).
+std::string Format(const Diagnostic& diagnostic);
+
+}  // namespace pelnora::checker

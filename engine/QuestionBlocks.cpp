@@ -1,0 +1,34 @@
+#include "QuestionBlocks.h"
+
+#include "IntegerText.h"
+#include "RuntimeErrors.h"
+
+namespace pelnora {
+
+QuestionCount ReadQuestionCount(QuestionFile& file)
+{
+    const std::string line = file.ReadLine();
+    try {
+        const std::int32_t count = StrToInt(line);
+        if (count <= 0)
+            return {std::nullopt, "'" + QuotedForMessage(line) + "' is not a valid number of questions"};
+        return {count, {}};
+    } catch (const ConvertError& error) {
+        return {std::nullopt, error.what()};
+    }
+}
+
+std::optional<QuestionBlock> ReadQuestionBlock(QuestionFile& file)
+{
+    QuestionBlock block;
+    block.pictureName = file.ReadLine();
+    if (block.pictureName.empty())
+        return std::nullopt;
+    if (file.Encoding().encoding == TextEncoding::Utf8)
+        block.pictureNameAsWritten = file.LineAsWritten();
+    for (std::string& answer : block.answers)
+        answer = file.ReadLine();
+    return block;
+}
+
+}  // namespace pelnora

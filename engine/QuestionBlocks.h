@@ -1,0 +1,35 @@
+#pragma once
+
+#include "QuestionFile.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace pelnora {
+
+// Line 1 of a question file read by the count rule: an integer as the
+// integer rule reads it, and 1 or more (the status and the mark divide by
+// it, and the bars take it as their maximum).
+struct QuestionCount {
+    std::optional<std::int32_t> count;
+    std::string error;  // the message shown when there is no count
+};
+QuestionCount ReadQuestionCount(QuestionFile& file);
+
+// One question: its picture name and its four answers in file order, the
+// first of them right.
+struct QuestionBlock {
+    std::string pictureName;
+    // The name's bytes as written in a UTF-8 file, tried first as a file
+    // name; empty for a Windows-1251 file.
+    std::string pictureNameAsWritten;
+    std::array<std::string, 4> answers;
+};
+
+// Reads the next question block, or nothing when its picture-name line is
+// empty: the end of the quiz.
+std::optional<QuestionBlock> ReadQuestionBlock(QuestionFile& file);
+
+}  // namespace pelnora

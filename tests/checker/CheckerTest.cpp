@@ -1,0 +1,294 @@
+#include "JpegFixtures.h"
+#include "TempWorkDir.h"
+
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QImage>
+
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <regex>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace pelnora {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct CommandRun {
+    int status = -1;
+    std::string output;
+};
+
+CommandRun RunCommand(const std::string& command)
+{
+    CommandRun run;
+    FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
+    char chunk[4096];
+    while (const std::size_t n = std::fread(chunk, 1, sizeof chunk, pipe))
+        run.output.append(chunk, n);
+    const int status = ::pclose(pipe);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+std::string Quoted(const fs::path& path)
+{
+    return "'" + path.string() + "'";
+}
+
+using Finding = std::tuple<std::string, int, std::string>;  // file, line (0: the file), severity
+
+std::multiset<Finding> Findings(const std::string& output)
+{
+    static const std::regex pattern(R"(^([^:\n]+?)(?::(\d+))?: (error|warning|note): )");
+    std::multiset<Finding> found;
+    std::size_t start = 0;
+    while (start < output.size()) {
+        const std::size_t end = std::min(output.find('\n', start), output.size());
+        const std::string line = output.substr(start, end - start);
+        std::smatch match;
+        if (std::regex_search(line, match, pattern))
+            found.insert({match[1], match[2].matched ? std::stoi(match[2]) : 0, match[3]});
+        start = end + 1;
+    }
+    return found;
+}
+
+std::string Lines(std::initializer_list<std::string> lines, const char* end = "\r\n")
+{
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + end;
+    return text;
+}
+
+std::string Jpeg(int width, int height, testing::JpegOptions options = {})
+{
+    const testing::Bytes bytes = testing::MakeJpeg(testing::MakePhotoLikePicture(width, height), options);
+    return std::string(bytes.begin(), bytes.end());
+}
+
+// A good quiz: two questions in each language, pictures of the picture area's size.
+void WriteGoodQuiz(const testing::TempWorkDir& dir)
+{
+    dir.Write("ris/ven.ani", Lines({"2", "red", "Red", "Green", "Blue", "Black", "blue", "Blue", "Red", "Green", "Black"}));
+    // "Красный", "Зелёный", "Синий", "Чёрный" in Windows-1251.
+    const std::string red = "\xCA\xF0\xE0\xF1\xED\xFB\xE9";
+    const std::string green = "\xC7\xE5\xEB\xB8\xED\xFB\xE9";
+    const std::string blue = "\xD1\xE8\xED\xE8\xE9";
+    const std::string black = "\xD7\xB8\xF0\xED\xFB\xE9";
+    dir.Write("ris/vru.ani", Lines({"2", "red", red, green, blue, black, "blue", blue, red, green, black}));
+    dir.Write("ris/red.jpg", Jpeg(232, 232));
+    dir.Write("ris/blue.jpg", Jpeg(240, 240, {.progressive = true}));
+}
+
+struct FaultCase {
+    const char* name;
+    std::function<void(const testing::TempWorkDir&)> spoil;
+    std::multiset<Finding> expected;
+    int status;
+};
+
+void PrintTo(const FaultCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+std::string EnglishWith(std::initializer_list<std::string> lines, const char* end = "\r\n")
+{
+    return Lines(lines, end);
+}
+
+const std::string kVen = "ris/ven.ani";
+const std::string kVru = "ris/vru.ani";
+
+class Faults : public ::testing::TestWithParam<FaultCase> {};
+
+// One small faulty quiz per kind of fault: the checker names each one at
+// its file and line with its severity, and nothing else.
+TEST_P(Faults, AreFoundAtTheirLines)
+{
+    const FaultCase& c = GetParam();
+    testing::TempWorkDir dir;
+    WriteGoodQuiz(dir);
+    c.spoil(dir);
+    const CommandRun run = RunCommand(std::string("LC_ALL=C ") + PELNORA_CHECK + " " + Quoted(dir.Path()));
+    EXPECT_EQ(Findings(run.output), c.expected) << run.output;
+    EXPECT_EQ(run.status, c.status) << run.output;
+}
+
+const std::string kQuestion1 = "red\r\nRed\r\nGreen\r\nBlue\r\nBlack\r\n";
+const std::string kQuestion2 = "blue\r\nBlue\r\nRed\r\nGreen\r\nBlack\r\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Checker, Faults,
+    ::testing::Values(
+        FaultCase{"Clean", [](auto&) {}, {}, 0},
+        FaultCase{"FileMissing", [](auto&) { fs::remove("ris/ven.ani"); }, {{kVen, 0, "error"}}, 1},
+        FaultCase{"NotARegularFile",
+                  [](auto&) {
+                      fs::remove("ris/vru.ani");
+                      fs::create_directory("ris/vru.ani");
+                  },
+                  {{kVru, 0, "error"}}, 1},
+        FaultCase{"CountNotANumber", [](auto& d) { d.Write("ris/ven.ani", "2a\r\n" + kQuestion1 + kQuestion2); },
+                  {{kVen, 1, "error"}}, 1},
+        FaultCase{"CountZero", [](auto& d) { d.Write("ris/ven.ani", "0\r\n" + kQuestion1 + kQuestion2); }, {{kVen, 1, "error"}}, 1},
+        FaultCase{"CountAboveQuestions", [](auto& d) { d.Write("ris/ven.ani", "3\r\n" + kQuestion1 + kQuestion2); },
+                  {{kVen, 1, "error"}}, 1},
+        FaultCase{"CutShort", [](auto& d) { d.Write("ris/ven.ani", "2\r\n" + kQuestion1 + "blue\r\nBlue\r\nRed"); },
+                  {{kVen, 7, "error"}}, 1},
+        FaultCase{"QuestionsNeverAsked",
+                  [](auto& d) { d.Write("ris/ven.ani", "1\r\n" + kQuestion1 + "\r\n" + kQuestion1); },
+                  {{kVen, 7, "error"}, {kVru, 1, "warning"}}, 1},
+        FaultCase{"PictureMissing", [](auto&) { fs::remove("ris/blue.jpg"); }, {{kVen, 7, "error"}, {kVru, 7, "error"}}, 1},
+        FaultCase{"PictureNameLeavesRis",
+                  [](auto& d) { d.Write("ris/ven.ani", EnglishWith({"1", "../red", "Red", "Green", "Blue", "Black"})); },
+                  {{kVen, 2, "error"}, {kVru, 1, "warning"}, {kVru, 2, "warning"}}, 1},
+        FaultCase{"PngRenamed",
+                  [](auto&) {
+                      QImage picture = testing::MakePhotoLikePicture(40, 40);
+                      picture.save(QStringLiteral("ris/red.jpg"), "PNG");
+                  },
+                  {{kVen, 2, "error"}}, 1},
+        FaultCase{"Cmyk",
+                  [](auto& d) {
+                      const testing::Bytes cmyk = testing::MakeCmykJpeg(232, 232);
+                      d.Write("ris/red.jpg", std::string(cmyk.begin(), cmyk.end()));
+                  },
+                  {{kVen, 2, "error"}}, 1},
+        FaultCase{"PictureCutShort",
+                  [](auto& d) {
+                      const std::string whole = Jpeg(232, 232);
+                      d.Write("ris/red.jpg", whole.substr(0, whole.size() / 2));
+                  },
+                  {{kVen, 2, "error"}}, 1},
+        FaultCase{"SameAnswers",
+                  [](auto& d) { d.Write("ris/ven.ani", EnglishWith({"2", "red", "Red", "Green", "Red", "Black"}) + kQuestion2); },
+                  {{kVen, 5, "error"}}, 1},
+        FaultCase{"EmptyAnswer",
+                  [](auto& d) { d.Write("ris/ven.ani", EnglishWith({"2", "red", "Red", "", "Blue", "Black"}) + kQuestion2); },
+                  {{kVen, 4, "error"}}, 1},
+        FaultCase{"BareCarriageReturns",
+                  [](auto& d) { d.Write("ris/ven.ani", Lines({"2", "red", "Red", "Green", "Blue", "Black"}, "\r")); },
+                  {{kVen, 1, "error"}, {kVen, 1, "error"}, {kVru, 1, "warning"}}, 1},
+        FaultCase{"Utf8Russian",
+                  [](auto& d) {
+                      d.Write("ris/vru.ani", Lines({"2", "red", "Красный", "Зелёный", "Синий", "Чёрный", "blue", "Синий",
+                                                   "Красный", "Зелёный", "Чёрный"}, "\n"));
+                  },
+                  {{kVru, 1, "note"}}, 0},
+        FaultCase{"Utf8WithMarkAndABrokenSequence",
+                  [](auto& d) {
+                      d.Write("ris/vru.ani", "\xEF\xBB\xBF" + Lines({"2", "red", "Красный", "Зелёный", "Синий", "Ч\xD1",
+                                                                   "blue", "Синий", "Красный", "Зелёный", "Чёрный"}, "\n"));
+                  },
+                  {{kVru, 1, "note"}, {kVru, 6, "warning"}}, 0},
+        FaultCase{"Utf8Emoji",
+                  [](auto& d) {
+                      d.Write("ris/vru.ani", Lines({"2", "red", "Красный 🐱", "Зелёный", "Синий", "Чёрный", "blue", "Синий",
+                                                   "Красный", "Зелёный", "Чёрный"}, "\n"));
+                  },
+                  {{kVru, 1, "note"}, {kVru, 3, "warning"}}, 0},
+        FaultCase{"EnglishHighBytes",
+                  [](auto& d) { d.Write("ris/ven.ani", EnglishWith({"2", "red", "R\xE9" "d", "Green", "Blue", "Black"}) + kQuestion2); },
+                  {{kVen, 3, "warning"}}, 0},
+        FaultCase{"OnlyBlanksDiffer",
+                  [](auto& d) { d.Write("ris/ven.ani", EnglishWith({"2", "red", "Red", "Red ", "Blue", "Black"}) + kQuestion2); },
+                  {{kVen, 4, "warning"}}, 0},
+        FaultCase{"TextAfterCtrlZ",
+                  [](auto& d) { d.Write("ris/ven.ani", EnglishWith({"2", "red", "Red\x1Aold", "Green", "Blue", "Black"}) + kQuestion2); },
+                  {{kVen, 3, "warning"}}, 0},
+        FaultCase{"AnswerWiderThanItsButton",
+                  [](auto& d) { d.Write("ris/ven.ani", EnglishWith({"2", "red", "A red fox runs over the green hill at night", "Green", "Blue", "Black"}) + kQuestion2); },
+                  {{kVen, 3, "warning"}}, 0},
+        FaultCase{"PicturesDifferBetweenLanguages",
+                  [](auto& d) { d.Write("ris/ven.ani", "2\r\n" + kQuestion1 + kQuestion1); },
+                  {{kVru, 7, "warning"}}, 0},
+        FaultCase{"NotSquareAndSmall",
+                  [](auto& d) {
+                      d.Write("ris/red.jpg", Jpeg(400, 300));
+                      d.Write("ris/blue.jpg", Jpeg(100, 100, {.grey = true}));
+                  },
+                  {{kVen, 2, "note"}, {kVen, 7, "note"}}, 0},
+        FaultCase{"UnusedPicture", [](auto& d) { d.Write("ris/extra.JPG", Jpeg(20, 20)); },
+                  {{"ris/extra.JPG", 0, "note"}}, 0}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// The parent's four faults from one folder: a wrong count, a UTF-8 Russian
+// file, a PNG renamed to .jpg and a 4:3 photo, each with its line.
+TEST(Checker, FindsAParentsFourFaults)
+{
+    testing::TempWorkDir dir;
+    WriteGoodQuiz(dir);
+    dir.Write("ris/ven.ani", "5\r\n" + kQuestion1 + kQuestion2);
+    dir.Write("ris/vru.ani", Lines({"2", "red", "Красный", "Зелёный", "Синий", "Чёрный", "blue", "Синий", "Красный",
+                                    "Зелёный", "Чёрный"}, "\n"));
+    QImage(64, 64, QImage::Format_RGB32).save(QStringLiteral("ris/red.jpg"), "PNG");
+    dir.Write("ris/blue.jpg", Jpeg(640, 480));
+    const CommandRun run = RunCommand(std::string("LC_ALL=C ") + PELNORA_CHECK + " " + Quoted(dir.Path()));
+    EXPECT_EQ(Findings(run.output), (std::multiset<Finding>{{kVen, 1, "error"}, {kVen, 2, "error"}, {kVen, 7, "note"},
+                                                            {kVru, 1, "note"}}))
+        << run.output;
+    EXPECT_NE(run.output.find("line 1 says 5 questions but the file holds 2"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("not a JPEG file"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("640 x 480, not square"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("2 error(s), 0 warning(s), 2 note(s)"), std::string::npos) << run.output;
+    EXPECT_EQ(run.status, 1);
+}
+
+TEST(Checker, TheSampleQuizIsCleanInBothLanguages)
+{
+    for (const char* locale : {"LC_ALL=C", "LC_ALL=ru_RU.UTF-8"}) {
+        const CommandRun run = RunCommand(std::string(locale) + " " + PELNORA_CHECK + " " + Quoted(PELNORA_SAMPLE));
+        EXPECT_EQ(Findings(run.output), std::multiset<Finding>{}) << run.output;
+        EXPECT_EQ(run.status, 0) << run.output;
+    }
+    const CommandRun russian = RunCommand(std::string("LC_ALL= LC_MESSAGES= LANG=ru_RU.UTF-8 ") + PELNORA_CHECK + " " +
+                                   Quoted(PELNORA_SAMPLE));
+    EXPECT_NE(russian.output.find("ошибок: 0, предупреждений: 0, замечаний: 0"), std::string::npos) << russian.output;
+}
+
+// The folder that holds ris, ris itself, the working directory, and a folder that is not there.
+TEST(Checker, TakesTheQuizFolderInEveryForm)
+{
+    testing::TempWorkDir dir;
+    WriteGoodQuiz(dir);
+    fs::remove("ris/blue.jpg");
+    for (const std::string& folder : {Quoted(dir.Path()), Quoted(dir.Path() / "ris"), Quoted(dir.Path() / "ris") + "/", std::string()}) {
+        const CommandRun run = RunCommand(std::string("LC_ALL=C ") + PELNORA_CHECK + " " + folder);
+        EXPECT_EQ(Findings(run.output), (std::multiset<Finding>{{kVen, 7, "error"}, {kVru, 7, "error"}})) << folder;
+        EXPECT_EQ(run.status, 1) << folder;
+    }
+    const CommandRun missing = RunCommand(std::string(PELNORA_CHECK) + " " + Quoted(dir.Path() / "nowhere"));
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_NE(missing.output.find("nowhere"), std::string::npos) << missing.output;
+}
+
+TEST(Program, RefusesAMissingFolderAndAnswersHelpWithoutADisplay)
+{
+    testing::TempWorkDir dir;
+    const CommandRun missing = RunCommand("env -u DISPLAY -u WAYLAND_DISPLAY " + std::string(PELNORA) + " " +
+                                   Quoted(dir.Path() / "nowhere"));
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_NE(missing.output.find("Cannot open the quiz folder \"" + (dir.Path() / "nowhere").string() + "\""),
+              std::string::npos)
+        << missing.output;
+    for (const char* option : {"--help", "--version"}) {
+        const CommandRun run = RunCommand("env -u DISPLAY -u WAYLAND_DISPLAY " + std::string(PELNORA) + " " + option);
+        EXPECT_EQ(run.status, 0) << option;
+        EXPECT_NE(run.output.find("pelnora"), std::string::npos) << run.output;
+    }
+}
+
+}  // namespace
+}  // namespace pelnora
