@@ -1,5 +1,7 @@
 #include "Scoring.h"
 
+#include "Cp1251Literal.h"
+
 #include <array>
 #include <cmath>
 
@@ -13,18 +15,24 @@ struct StatusTitle {
     const char* russian;
 };
 
-// Russian titles in Windows-1251.
+constexpr Cp1251Literal kIgnorant{"Незнайка"};
+constexpr Cp1251Literal kKnowing{"Знайка"};
+constexpr Cp1251Literal kKnowItAll{"Всезнайка"};
+constexpr Cp1251Literal kClever{"Умник"};
+constexpr Cp1251Literal kChildProdigy{"Вундеркинд"};
+constexpr Cp1251Literal kGenius{"Гений"};
+
 constexpr std::array<StatusTitle, 6> kStatusScale{{
-    {3, "Ignorant", "\xCD\xE5\xE7\xED\xE0\xE9\xEA\xE0"},
-    {5, "Knowing", "\xC7\xED\xE0\xE9\xEA\xE0"},
-    {7, "Know-it-all", "\xC2\xF1\xE5\xE7\xED\xE0\xE9\xEA\xE0"},
-    {9, "Clever", "\xD3\xEC\xED\xE8\xEA"},
-    {10, "Child prodigy", "\xC2\xF3\xED\xE4\xE5\xF0\xEA\xE8\xED\xE4"},
-    {11, "Genius", "\xC3\xE5\xED\xE8\xE9"},
+    {3, "Ignorant", kIgnorant.c_str()},
+    {5, "Knowing", kKnowing.c_str()},
+    {7, "Know-it-all", kKnowItAll.c_str()},
+    {9, "Clever", kClever.c_str()},
+    {10, "Child prodigy", kChildProdigy.c_str()},
+    {11, "Genius", kGenius.c_str()},
 }};
 
 constexpr const char* kEnglishStatusPrefix = "Your status: ";
-constexpr const char* kRussianStatusPrefix = "\xC2\xE0\xF8 \xF1\xF2\xE0\xF2\xF3\xF1: ";
+constexpr Cp1251Literal kRussianStatusPrefix{"Ваш статус: "};
 
 // std::nearbyint in the default rounding mode rounds halves to even.
 int RoundHalfEven(double value)
@@ -45,7 +53,7 @@ std::string StatusText(std::int32_t rightCount, std::int32_t totalQuestions, Lan
     for (const StatusTitle& title : kStatusScale) {
         if (rank <= title.highestRank) {
             const bool russian = language == Language::Russian;
-            return std::string(russian ? kRussianStatusPrefix : kEnglishStatusPrefix) + '"' +
+            return std::string(russian ? kRussianStatusPrefix.c_str() : kEnglishStatusPrefix) + '"' +
                    (russian ? title.russian : title.english) + '"';
         }
     }

@@ -1,5 +1,6 @@
 #include "TApplication.h"
 
+#include "Accessibility.h"
 #include "Cp1251.h"
 #include "Dispatch.h"
 #include "Fonts.h"
@@ -61,6 +62,7 @@ TApplication::~TApplication()
 void TApplication::Initialize()
 {
     InstallFontSubstitutions();
+    InstallAccessibility();
 }
 
 void TApplication::SetTitle(const std::string& title)

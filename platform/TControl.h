@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Dispatch.h"
+#include "SpokenName.h"
 
 #include <QMouseEvent>
 #include <QWidget>
@@ -17,6 +18,9 @@ public:
     void SetBounds(int left, int top, int width, int height);
     void SetCursor(Qt::CursorShape shape) { setCursor(shape); }
 
+    // What screen readers call the control in place of its caption (Windows-1251).
+    void SetSpokenName(const std::string& name) { spokenName_.Set(*this, name); }
+
     TNotifyEvent OnClick;
     TMouseMoveEvent OnMouseMove;
 
@@ -29,8 +33,13 @@ protected:
     // from, it is no new click.
     void mouseDoubleClickEvent(QMouseEvent* event) override { event->accept(); }
 
+protected:
+    // Captioned controls report the caption they show, for screen readers.
+    void CaptionShown(const QString& caption) { spokenName_.CaptionShown(*this, caption); }
+
 private:
     bool pressed_ = false;
+    SpokenName spokenName_;
 };
 
 }  // namespace pelnora::platform

@@ -15,7 +15,7 @@ TLabel::TLabel(QWidget* parent)
 void TLabel::SetCaption(const std::string& caption)
 {
     caption_ = caption;
-    setAccessibleName(FromCp1251(caption));
+    CaptionShown(FromCp1251(caption));
     FitToText();
     update();
 }

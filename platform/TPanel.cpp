@@ -38,7 +38,7 @@ void TPanel::SetCaption(const std::string& caption)
     if (caption == caption_)
         return;
     caption_ = caption;
-    setAccessibleName(FromCp1251(caption));
+    CaptionShown(FromCp1251(caption));
     update();
 }
 

@@ -1,5 +1,6 @@
 #include "TProgressBar.h"
 
+#include "Accessibility.h"
 
 #include <QPainter>
 
@@ -32,6 +33,7 @@ void TProgressBar::SetMax(int max)
         RefuseRange();
     max_ = max;
     SetPosition(position_);
+    AnnounceValue();
     update();
 }
 
@@ -50,7 +52,14 @@ void TProgressBar::SetPosition(int position)
     if (clamped == position_)
         return;
     position_ = clamped;
+    AnnounceValue();
     update();
+}
+
+void TProgressBar::AnnounceValue()
+{
+    QAccessibleValueChangeEvent event(this, position_);
+    Announce(event);
 }
 
 void TProgressBar::paintEvent(QPaintEvent* /*event*/)

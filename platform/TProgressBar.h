@@ -26,6 +26,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void AnnounceValue();
+
+
+private:
     int min_ = 0;
     int max_ = 100;
     int position_ = 0;

@@ -1,5 +1,6 @@
 #include "TxpControl.h"
 
+#include "Accessibility.h"
 #include "Cp1251.h"
 
 #include <QKeyEvent>
@@ -21,8 +22,18 @@ TxpControl::TxpControl(QWidget* parent)
 void TxpControl::SetCaption(const std::string& caption)
 {
     caption_ = caption;
-    setAccessibleName(WithoutMnemonics(FromCp1251(caption)));
+    spokenName_.CaptionShown(*this, WithoutMnemonics(FromCp1251(caption)));
     update();
+}
+
+void TxpControl::SetSpokenDescription(const std::string& description)
+{
+    const QString text = FromCp1251(description);
+    if (accessibleDescription() == text)
+        return;
+    setAccessibleDescription(text);
+    QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+    Announce(event);
 }
 
 void TxpControl::SetFont(const TFont& font)

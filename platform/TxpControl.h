@@ -3,6 +3,7 @@
 #include "Colors.h"
 #include "Dispatch.h"
 #include "Fonts.h"
+#include "SpokenName.h"
 
 #include <QAbstractButton>
 #include <QMouseEvent>
@@ -25,6 +26,10 @@ public:
     const TFont& Font() const { return font_; }
     void SetFontColor(TColor color);
     void SetCursor(Qt::CursorShape shape) { setCursor(shape); }
+    // What screen readers call the control in place of its caption, and
+    // what they add after it (Windows-1251).
+    void SetSpokenName(const std::string& name) { spokenName_.Set(*this, name); }
+    void SetSpokenDescription(const std::string& description);
 
     TNotifyEvent OnClick;
 
@@ -42,6 +47,7 @@ protected:
 private:
     std::string caption_;
     TFont font_;
+    SpokenName spokenName_;
 };
 
 }  // namespace pelnora::platform

@@ -10,9 +10,14 @@ namespace {
 
 // The maker's details.
 constexpr const char* kAuthorEnglish = "The Pelnora team";
-constexpr const char* kAuthorRussian = "\xEA\xEE\xEC\xE0\xED\xE4\xE0 Pelnora";
+constexpr Cp1251Literal kAuthorRussian{"команда Pelnora"};
 constexpr const char* kTownEnglish = "Novosibirsk, Russia";
-constexpr const char* kTownRussian = "\xCD\xEE\xE2\xEE\xF1\xE8\xE1\xE8\xF0\xF1\xEA";
+constexpr Cp1251Literal kTownRussian{"Новосибирск"};
+
+std::string Pick(Language language, std::string_view english, std::string_view russian)
+{
+    return std::string(language == Language::English ? english : russian);
+}
 constexpr const char* kYear = "2026";
 
 }  // namespace
@@ -24,31 +29,87 @@ std::string BeginCaption(Language language)
 
 std::string NextCaption(Language language)
 {
-    return language == Language::English ? "Next" : "\xC4\xE0\xEB\xE5\xE5";
+    static constexpr Cp1251Literal kNextRussian{"Далее"};
+    return Pick(language, "Next", kNextRussian.view());
 }
 
 std::string InvitationLine(Language language)
 {
-    return language == Language::English
-               ? "Download this and other programs on a site"
-               : "\xD1\xEA\xE0\xF7\xE0\xF2\xFC \xFD\xF2\xF3 \xE8 \xE4\xF0\xF3\xE3\xE8\xE5 "
-                 "\xEF\xF0\xEE\xE3\xF0\xE0\xEC\xEC\xFB \xED\xE0 \xF1\xE0\xE9\xF2\xE5";
+    static constexpr Cp1251Literal kInvitationRussian{"Скачать эту и другие программы на сайте"};
+    return Pick(language, "Download this and other programs on a site", kInvitationRussian.view());
 }
 
 std::string AuthorLine(Language language)
 {
+    static constexpr Cp1251Literal kAuthorPrefixRussian{"Автор: "};
     return language == Language::English ? std::string("Author: ") + kAuthorEnglish
-                                         : std::string("\xC0\xE2\xF2\xEE\xF0: ") + kAuthorRussian;
+                                         : std::string(kAuthorPrefixRussian.view()) + kAuthorRussian.c_str();
 }
 
 std::string TownLine(Language language)
 {
-    return language == Language::English ? std::string(kTownEnglish) : std::string("\xE3. ") + kTownRussian;
+    static constexpr Cp1251Literal kTownPrefixRussian{"г. "};
+    return language == Language::English ? std::string(kTownEnglish)
+                                         : std::string(kTownPrefixRussian.view()) + kTownRussian.c_str();
 }
 
 std::string YearLine()
 {
     return kYear;
+}
+
+std::string WrongAnswersSpoken(Language language, const std::string& count)
+{
+    static constexpr Cp1251Literal kRussian{"Неверных ответов: "};
+    return Pick(language, "Wrong answers: ", kRussian.view()) + count;
+}
+
+std::string RightAnswersSpoken(Language language, const std::string& count)
+{
+    static constexpr Cp1251Literal kRussian{"Верных ответов: "};
+    return Pick(language, "Right answers: ", kRussian.view()) + count;
+}
+
+std::string QuestionsSpoken(Language language, const std::string& total)
+{
+    static constexpr Cp1251Literal kRussian{"Вопросов"};
+    const std::string name = Pick(language, "Questions", kRussian.view());
+    return total.empty() ? name : name + ": " + total;
+}
+
+std::string PictureSpoken(Language language)
+{
+    static constexpr Cp1251Literal kRussian{"Картинка"};
+    return Pick(language, "Picture", kRussian.view());
+}
+
+std::string EnglishBoxSpoken()
+{
+    return "English";
+}
+
+std::string RussianBoxSpoken()
+{
+    static constexpr Cp1251Literal kRussian{"Русский"};
+    return kRussian.c_str();
+}
+
+std::string RightOutcome(Language language)
+{
+    static constexpr Cp1251Literal kRussian{"верно"};
+    return Pick(language, "right", kRussian.view());
+}
+
+std::string WrongOutcome(Language language)
+{
+    static constexpr Cp1251Literal kRussian{"неверно"};
+    return Pick(language, "wrong", kRussian.view());
+}
+
+std::string TheRightAnswer(Language language)
+{
+    static constexpr Cp1251Literal kRussian{"верный ответ"};
+    return Pick(language, "the right answer", kRussian.view());
 }
 
 std::string WebDomain()

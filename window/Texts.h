@@ -1,12 +1,14 @@
 #pragma once
 
+#include "Cp1251Literal.h"
 #include "Language.h"
 
 #include <string>
 
 namespace pelnora::texts {
 
-// The program's own texts. Russian ones are Windows-1251 bytes.
+// The program's own texts. Russian ones are written readably and held as
+// Windows-1251 bytes (Cp1251Literal).
 
 inline constexpr const char* kApplicationTitle = "Tivoral 1.0";
 inline constexpr const char* kFormCaption = "Pelnora 1.0";
@@ -15,12 +17,13 @@ inline constexpr const char* kVersion = "V1.0";
 inline constexpr const char* kDesignButtonCaption = "XP Button";
 
 // Both messages are Russian whatever the language.
-inline constexpr const char* kQuestionFilesMissing =
-    "\xD2\xE5\xEA\xF1\xF2\xEE\xE2\xFB\xE9 \xF4\xE0\xE9\xEB \xED\xE5 \xED\xE0\xE9\xE4\xE5\xED!";
-inline constexpr const char* kPictureMissing =
-    "\xC3\xF0\xE0\xF4\xE8\xF7\xE5\xF1\xEA\xE8\xE9 \xF4\xE0\xE9\xEB \xED\xE5 \xED\xE0\xE9\xE4\xE5\xED!!";
+inline constexpr Cp1251Literal kQuestionFilesMissingText{"Текстовый файл не найден!"};
+inline constexpr const char* kQuestionFilesMissing = kQuestionFilesMissingText.c_str();
+inline constexpr Cp1251Literal kPictureMissingText{"Графический файл не найден!!"};
+inline constexpr const char* kPictureMissing = kPictureMissingText.c_str();
 
-inline constexpr const char* kBeginRussian = "\xCD\xE0\xF7\xE0\xF2\xFC";
+inline constexpr Cp1251Literal kBeginRussianText{"Начать"};
+inline constexpr const char* kBeginRussian = kBeginRussianText.c_str();
 inline constexpr const char* kBeginEnglish = "Begin";
 
 std::string BeginCaption(Language language);
@@ -32,6 +35,20 @@ std::string InvitationLine(Language language);
 std::string AuthorLine(Language language);
 std::string TownLine(Language language);
 std::string YearLine();
+
+// What screen readers say for controls whose caption would not do: the
+// counters name what they count, the picture is only "the picture".
+std::string WrongAnswersSpoken(Language language, const std::string& count);
+std::string RightAnswersSpoken(Language language, const std::string& count);
+std::string QuestionsSpoken(Language language, const std::string& total);
+std::string PictureSpoken(Language language);
+std::string EnglishBoxSpoken();
+std::string RussianBoxSpoken();
+// An answer button's outcome once judged: the pressed one right or wrong,
+// and the right answer shown after a wrong press.
+std::string RightOutcome(Language language);
+std::string WrongOutcome(Language language);
+std::string TheRightAnswer(Language language);
 
 // The maker's web site: its domain as shown, and the address opened.
 std::string WebDomain();

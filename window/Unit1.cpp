@@ -15,6 +15,7 @@
 
 #include <QFile>
 #include <QIcon>
+#include <QKeyEvent>
 
 #include <array>
 #include <stdexcept>
@@ -196,6 +197,13 @@ void TForm1::CreateControls()
     xpCheckBox1 = MakeLanguageBox(this, 459, kEnglishBoxColor, "EN");
     xpCheckBox2 = MakeLanguageBox(this, 261, kRussianBoxColor, "RU");
 
+    // For screen readers: the boxes say their language, the big mark is
+    // hidden under the picture until the end, and the background is no picture to speak of.
+    xpCheckBox1->SetSpokenName(texts::EnglishBoxSpoken());
+    xpCheckBox2->SetSpokenName(texts::RussianBoxSpoken());
+    Panel2->SetSpokenName("");
+    SpeakNames();
+
     Image2->Picture().LoadJpeg(StoredPicture(":/background.jpg"));
     Image1->Picture().LoadJpeg(StoredPicture(":/title.jpg"));
 }
@@ -212,6 +220,41 @@ void TForm1::WireEvents()
     Label7->OnMouseMove = [this](QObject* sender, int x, int y) { Label7MouseMove(sender, x, y); };
     Image1->OnMouseMove = [this](QObject* sender, int x, int y) { Image1MouseMove(sender, x, y); };
     Label8->OnMouseMove = [this](QObject* sender, int x, int y) { Label8MouseMove(sender, x, y); };
+}
+
+void TForm1::SpeakNames()
+{
+    const Language language = StatusLanguage();
+    Panel6->SetSpokenName(texts::WrongAnswersSpoken(language, Panel6->Caption()));
+    Panel7->SetSpokenName(texts::RightAnswersSpoken(language, Panel7->Caption()));
+    Panel4->SetSpokenName(texts::QuestionsSpoken(language, Panel4->Caption()));
+    Panel5->SetSpokenName(texts::QuestionsSpoken(language, Panel5->Caption()));
+    Image1->SetSpokenName(texts::PictureSpoken(language));
+}
+
+void TForm1::SpeakOutcomes(TxpButton* pressed, const JudgeResult& judged)
+{
+    const Language language = StatusLanguage();
+    pressed->SetSpokenDescription(judged.outcome == JudgeOutcome::Right ? texts::RightOutcome(language)
+                                                                        : texts::WrongOutcome(language));
+    if (judged.outcome == JudgeOutcome::Wrong) {
+        for (const int position : judged.rightButtons)
+            AnswerButton(position)->SetSpokenDescription(texts::TheRightAnswer(language));
+    }
+}
+
+void TForm1::keyPressEvent(QKeyEvent* event)
+{
+    // Keys 1 to 4, on the main row or the number pad, press the answer
+    // buttons while an answer may be given, exactly as a click does.
+    const int position = event->key() - Qt::Key_0;
+    if (position >= 1 && position <= 4 && event->modifiers() == (event->modifiers() & Qt::KeypadModifier)) {
+        if (quiz_.AnswerOpen && AnswerButton(position)->isEnabled())
+            AnswerButton(position)->click();
+        event->accept();
+        return;
+    }
+    TForm::keyPressEvent(event);
 }
 
 Language TForm1::StatusLanguage() const
@@ -247,6 +290,7 @@ void TForm1::xpCheckBox1Click(QObject* /*sender*/)
     Label8->SetCaption(texts::InvitationLine(Language::English));
     Label11->SetCaption(texts::AuthorLine(Language::English));
     Label5->SetCaption(texts::TownLine(Language::English));
+    SpeakNames();
 }
 
 void TForm1::xpCheckBox2Click(QObject* /*sender*/)
@@ -256,6 +300,7 @@ void TForm1::xpCheckBox2Click(QObject* /*sender*/)
     xpButton6->SetCaption(texts::kBeginRussian);
     xpButton6->setEnabled(true);
     xpButton6->setFocus(Qt::OtherFocusReason);
+    SpeakNames();
 }
 
 void TForm1::xpButton6Click(QObject* /*sender*/)
@@ -277,11 +322,14 @@ void TForm1::xpButton6Click(QObject* /*sender*/)
         Panel5->SetCaption(total);
         ProgressBar1->SetMax(quiz_.TotalQuestions);
         ProgressBar3->SetMax(quiz_.TotalQuestions);
+        SpeakNames();
     }
 
     xpButton6->setEnabled(false);
-    for (int position = 1; position <= 4; ++position)
+    for (int position = 1; position <= 4; ++position) {
         AnswerButton(position)->SetFontColor(clBlack);
+        AnswerButton(position)->SetSpokenDescription("");
+    }
 
     const NextResult next = quiz_.NextQuestion(StatusLanguage());
     if (next.outcome == NextOutcome::Question) {
@@ -340,6 +388,7 @@ void TForm1::ShowEnd(const NextResult& end)
     Panel4->SetCaption(total);
     Panel5->SetCaption(total);
     Panel2->SetCaption(end.mark);
+    Panel2->SetSpokenName(end.mark);  // now that it shows
     for (int position = 1; position <= 4; ++position)
         AnswerButton(position)->setEnabled(false);
 }
@@ -357,12 +406,16 @@ void TForm1::xpButton1Click(QObject* sender)
         pressed->SetFontColor(clLime);
         ProgressBar1->StepIt();
         Panel7->SetCaption(std::to_string(quiz_.RightCount));
+        SpeakNames();
+        SpeakOutcomes(pressed, judged);
     } else if (judged.outcome == JudgeOutcome::Wrong) {
         pressed->SetFontColor(clRed);
         ProgressBar3->StepIt();
         Panel6->SetCaption(std::to_string(quiz_.WrongCount));
         for (const int position : judged.rightButtons)
             AnswerButton(position)->SetFontColor(clGreen);
+        SpeakNames();
+        SpeakOutcomes(pressed, judged);
         FocusAnswerButtons();
     }
 }

@@ -78,6 +78,15 @@ private:
     void ShowPicture(const NextResult& question);
     // Passes the focus over the four answer buttons so it rests on the fourth.
     void FocusAnswerButtons();
+    // What screen readers say of the counters and the picture, in the
+    // language of the status texts; and of the answer buttons once judged.
+    void SpeakNames();
+    void SpeakOutcomes(platform::TxpButton* pressed, const JudgeResult& judged);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
 
     QuizState quiz_;
 };

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QAccessible>
+
+#include <functional>
+
+namespace pelnora::platform {
+
+// Gives the control layer's widgets their place in the screen readers' tree
+// (AT-SPI on Linux): the form a frame, labels labels (a label with OnClick a
+// link whose action clicks it), panels labels, pictures images, progress
+// bars progress bars with their values; hidden controls are left out. The
+// buttons and check boxes are Qt's own and need nothing. Call once, before
+// any window is shown.
+void InstallAccessibility();
+
+// Tells screen readers of a change (a name, a description, a value), so it
+// is spoken without the user moving there.
+void Announce(QAccessibleEvent& event);
+
+// Sees every announcement, whether or not a screen reader listens (for
+// tests); returns the watcher before.
+using AnnouncementWatcher = std::function<void(QAccessibleEvent& event)>;
+AnnouncementWatcher WatchAnnouncements(AnnouncementWatcher watcher);
+
+}  // namespace pelnora::platform

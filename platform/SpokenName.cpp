@@ -1,0 +1,35 @@
+#include "SpokenName.h"
+
+#include "Accessibility.h"
+#include "Cp1251.h"
+
+namespace pelnora::platform {
+
+namespace {
+
+// Sets the name and tells screen readers it changed, so a new status or
+// count is spoken without the user moving there.
+void Rename(QWidget& control, const QString& name)
+{
+    if (control.accessibleName() == name)
+        return;
+    control.setAccessibleName(name);
+    QAccessibleEvent event(&control, QAccessible::NameChanged);
+    Announce(event);
+}
+
+}  // namespace
+
+void SpokenName::Set(QWidget& control, const std::string& name)
+{
+    set_ = true;
+    Rename(control, FromCp1251(name));
+}
+
+void SpokenName::CaptionShown(QWidget& control, const QString& caption) const
+{
+    if (!set_)
+        Rename(control, caption);
+}
+
+}  // namespace pelnora::platform
