@@ -6,6 +6,7 @@
 #include "TLabel.h"
 #include "TPanel.h"
 #include "TProgressBar.h"
+#include "TxpCheckBox.h"
 
 #include <QAccessibleWidget>
 
@@ -16,7 +17,7 @@ namespace pelnora::platform {
 namespace {
 
 // A layer control as screen readers see it: its role, and only the
-// children that are shown.
+// children that are shown and mean something.
 class ControlAccessible : public QAccessibleWidget {
 public:
     ControlAccessible(QWidget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
@@ -44,8 +45,12 @@ private:
         QList<QWidget*> shown;
         for (QObject* object : widget()->children()) {
             auto* child = qobject_cast<QWidget*>(object);
-            if (child != nullptr && !child->isWindow() && !child->isHidden())
-                shown.append(child);
+            if (child == nullptr || child->isWindow() || child->isHidden())
+                continue;
+            // A picture nobody named is decoration, such as a background.
+            if (dynamic_cast<TImage*>(child) != nullptr && child->accessibleName().isEmpty())
+                continue;
+            shown.append(child);
         }
         return shown;
     }
@@ -96,6 +101,42 @@ private:
     TProgressBar* Bar() const { return static_cast<TProgressBar*>(widget()); }
 };
 
+// Qt's own check box toggles the mark without a click, which would leave
+// the box's OnClick unrun: here toggling is a click, as with the mouse.
+class CheckBoxAccessible final : public QAccessibleWidget {
+public:
+    explicit CheckBoxAccessible(TxpCheckBox* box) : QAccessibleWidget(box, QAccessible::CheckBox) {}
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.checkable = true;
+        state.checked = Box()->Checked();
+        return state;
+    }
+
+    QStringList actionNames() const override
+    {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (Box()->isEnabled())
+            names.prepend(toggleAction());
+        return names;
+    }
+
+    void doAction(const QString& name) override
+    {
+        if (name == toggleAction() || name == pressAction()) {
+            if (Box()->isEnabled())
+                Box()->click();
+            return;
+        }
+        QAccessibleWidget::doAction(name);
+    }
+
+private:
+    TxpCheckBox* Box() const { return static_cast<TxpCheckBox*>(widget()); }
+};
+
 QAccessibleInterface* Factory(const QString& /*className*/, QObject* object)
 {
     if (auto* form = dynamic_cast<TForm*>(object))
@@ -108,6 +149,8 @@ QAccessibleInterface* Factory(const QString& /*className*/, QObject* object)
         return new ControlAccessible(image, QAccessible::Graphic);
     if (auto* bar = dynamic_cast<TProgressBar*>(object))
         return new ProgressAccessible(bar);
+    if (auto* box = dynamic_cast<TxpCheckBox*>(object))
+        return new CheckBoxAccessible(box);
     return nullptr;
 }
 

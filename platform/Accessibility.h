@@ -9,9 +9,9 @@ namespace pelnora::platform {
 // Gives the control layer's widgets their place in the screen readers' tree
 // (AT-SPI on Linux): the form a frame, labels labels (a label with OnClick a
 // link whose action clicks it), panels labels, pictures images, progress
-// bars progress bars with their values; hidden controls are left out. The
-// buttons and check boxes are Qt's own and need nothing. Call once, before
-// any window is shown.
+// bars progress bars with their values, check boxes whose toggling is a
+// click; hidden controls are left out. The push buttons are Qt's own. Call
+// once, before any window is shown.
 void InstallAccessibility();
 
 // Tells screen readers of a change (a name, a description, a value), so it

@@ -22,6 +22,11 @@ void EnterScratchFolder()
         fs::create_directories(folder / "ris" / "sub");
         fs::create_directories(folder / "elsewhere");
         fs::current_path(folder);
+        static const fs::path made = folder;
+        std::atexit([] {
+            std::error_code ignored;
+            fs::remove_all(made, ignored);
+        });
         for (const char* name : {"ris/owl.jpg", "ris/Hedgehog.JPG", "ris/\xD0\xA1\xD0\xBE\xD0\xB2\xD0\xB0.jpg",
                                  "ris/\xCB\xE8\xF1\xE0.jpg", "ris/sub/deep.jpg", "elsewhere/out.jpg"})
             std::ofstream(name) << "x";

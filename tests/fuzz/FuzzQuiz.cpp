@@ -22,6 +22,11 @@ void EnterScratchFolder()
         const fs::path folder = fs::temp_directory_path() / ("pelnora-fuzz-quiz-" + std::to_string(::getpid()));
         fs::create_directories(folder / "ris");
         fs::current_path(folder);
+        static const fs::path made = folder;
+        std::atexit([] {
+            std::error_code ignored;
+            fs::remove_all(made, ignored);
+        });
         std::ofstream("ris/vru.ani") << "1\n";
         return true;
     }();

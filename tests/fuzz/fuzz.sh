@@ -3,15 +3,23 @@
 # prints libFuzzer's figures. A crash, leak, timeout or out-of-memory fails,
 # and its input is kept in the scratch folder named in the output.
 set -euo pipefail
-target=$1
+target=$(realpath "$1")
 seeds=$2
 seconds=$3
 work=$(mktemp -d "${TMPDIR:-/tmp}/pelnora-fuzz-XXXXXX")
-cp -r "$seeds/." "$work/"
-mkdir -p "$work/artifacts"
+mkdir -p "$work/corpus" "$work/artifacts"
+cp -r "$seeds/." "$work/corpus/"
 cd "$work/artifacts"
+status=0
 "$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
-  -print_final_stats=1 "$work" 2>&1 | grep -E "^#[0-9]+.*(DONE|pulse)|^stat::|ERROR|SUMMARY|Test unit written" || true
+  -print_final_stats=1 "$work/corpus" > "$work/log.txt" 2>&1 || status=$?
+# The figures: the last coverage line, the totals, and any finding.
+grep -E "cov:" "$work/log.txt" | tail -n 1
+grep -E "^stat::(number_of_executed_units|new_units_added|peak_rss_mb)|ERROR|SUMMARY|Test unit written" "$work/log.txt" || true
+if [ "$status" -ne 0 ]; then
+  echo "libFuzzer stopped with status $status; its log is $work/log.txt" >&2
+  exit 1
+fi
 if [ -n "$(ls -A "$work/artifacts")" ]; then
   echo "findings kept in $work/artifacts" >&2
   exit 1

@@ -256,12 +256,13 @@ private slots:
 
     void controlsReadTheirCaptionsAloud()
     {
-        QCOMPARE(form->xpCheckBox1->accessibleName(), QStringLiteral("EN"));
+        // The language boxes say their language rather than their two letters.
+        QCOMPARE(form->xpCheckBox1->accessibleName(), QStringLiteral("English"));
         QCOMPARE(form->Label8->accessibleName(), QStringLiteral(u"Скачать эту и другие программы на сайте"));
         QAccessibleInterface* box = QAccessible::queryAccessibleInterface(form->xpCheckBox2);
         QVERIFY(box != nullptr);
         QCOMPARE(box->role(), QAccessible::CheckBox);
-        QCOMPARE(box->text(QAccessible::Name), QStringLiteral("RU"));
+        QCOMPARE(box->text(QAccessible::Name), QStringLiteral(u"Русский"));
         QAccessibleInterface* start = QAccessible::queryAccessibleInterface(form->xpButton6);
         QCOMPARE(start->role(), QAccessible::Button);
         QCOMPARE(start->text(QAccessible::Name), QStringLiteral(u"Начать"));

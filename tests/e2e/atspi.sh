@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# The real program's screen-reader tree over AT-SPI, the bus screen readers
+# read: starts pelnora on a small quiz in a private D-Bus session with
+# accessibility on, and lets atspi_check.py walk and drive the tree.
+# Usage: atspi.sh PATH-TO-PELNORA (run under xvfb-run by CTest).
+set -euo pipefail
+program=$(realpath "$1")
+here=$(cd "$(dirname "$0")" && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# Question 1 carries the right answer on every button, so any press is right.
+mkdir -p "$work/ris"
+cp "$here/../../sample/ris/owl.jpg" "$here/../../sample/ris/fox.jpg" "$work/ris/"
+printf '2\r\nowl\r\nOwl\r\nOwl\r\nOwl\r\nOwl\r\nfox\r\nFox\r\nDog\r\nCat\r\nCow\r\n' > "$work/ris/ven.ani"
+cp "$work/ris/ven.ani" "$work/ris/vru.ani"
+
+# The web link's "browser" only writes down the address it was given.
+cat > "$work/browser" <<SCRIPT
+#!/bin/sh
+echo "\$1" >> "$work/opened"
+SCRIPT
+chmod +x "$work/browser"
+
+export WORK="$work" PROGRAM="$program"
+exec dbus-run-session -- bash -c '
+  QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 BROWSER="$WORK/browser" "$PROGRAM" "$WORK" 2>/dev/null &
+  pid=$!
+  status=0
+  /usr/bin/python3 "'"$here"'/atspi_check.py" "$WORK/opened" || status=$?
+  kill $pid 2>/dev/null || true
+  exit $status
+' 2> >(grep -v -e "fd limit" -e "Activating service" -e "Successfully activated" -e "SpiRegistry" >&2)

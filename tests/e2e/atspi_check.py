@@ -1,0 +1,127 @@
+"""Walks pelnora's AT-SPI tree and checks that it reads like the screen: at
+start, after activating the web link through AT-SPI, and after one question
+answered through AT-SPI actions. Prints the tree at each step."""
+import os
+import sys
+import time
+
+import pyatspi
+
+APP = "Tivoral 1.0"
+
+
+def find_app():
+    for _ in range(200):
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.name == APP:
+                return app
+        time.sleep(0.05)
+    sys.exit("FAIL: the program never appeared on the accessibility bus")
+
+
+def describe(node):
+    text = f"{node.getRoleName()} '{node.name}'"
+    if node.description:
+        text += f" ({node.description})"
+    try:
+        value = node.queryValue()
+        text += f" value {value.currentValue:g} of {value.minimumValue:g}..{value.maximumValue:g}"
+    except NotImplementedError:
+        pass
+    return text
+
+
+def tree(app):
+    lines = []
+
+    def walk(node, depth):
+        lines.append("  " * depth + describe(node))
+        for child in node:
+            walk(child, depth + 1)
+
+    walk(app, 0)
+    return lines
+
+
+def wait_for(app, wanted, step):
+    """Polls until every wanted line is in the tree (the bus is asynchronous)."""
+    for _ in range(100):
+        lines = [line.strip() for line in tree(app)]
+        missing = [w for w in wanted if w not in lines]
+        if not missing:
+            return lines
+        time.sleep(0.05)
+    print("\n".join(tree(app)))
+    sys.exit(f"FAIL at {step}: missing {missing}")
+
+
+def node(app, role, name):
+    for _ in range(100):
+        for candidate in pyatspi.findAllDescendants(app, lambda n: n.getRoleName() == role and n.name == name):
+            return candidate
+        time.sleep(0.05)
+    print("\n".join(tree(app)))
+    sys.exit(f"FAIL: no {role} '{name}'")
+
+
+def act(target):
+    actions = target.queryAction()
+    if actions.nActions < 1:
+        sys.exit(f"FAIL: {describe(target)} has no action")
+    actions.doAction(0)
+
+
+def main():
+    opened = sys.argv[1]
+    app = find_app()
+    start = wait_for(app, [
+        "frame 'Pelnora 1.0'",
+        "image 'Picture'",
+        "link 'example.org'",
+        "label 'Wrong answers: 0'",
+        "label 'Right answers: 0'",
+        "label 'Questions'",
+        "progress bar '' value 0 of 0..100",
+        "push button 'Начать'",
+        "check box 'English'",
+        "check box 'Русский'",
+    ], "start")
+    if "label '5'" in start:
+        sys.exit("FAIL: the hidden mark is read out at start")
+    print("At start:\n" + "\n".join(tree(app)) + "\n")
+
+    act(node(app, "link", "example.org"))
+    for _ in range(100):
+        if os.path.exists(opened):
+            break
+        time.sleep(0.05)
+    with open(opened) as f:
+        address = f.read().strip()
+    if address != "http://example.org/":
+        sys.exit(f"FAIL: the link opened {address!r}")
+    print(f"The link, activated over AT-SPI, opened {address}\n")
+
+    act(node(app, "check box", "English"))
+    act(node(app, "push button", "Begin"))
+    wait_for(app, ["label 'Your status: \"Ignorant\"'", "push button 'Owl'", "label 'Questions: 2'"], "the first question")
+    act(node(app, "push button", "Owl"))
+    after = wait_for(app, [
+        "frame 'Pelnora 1.0'",
+        "image 'Picture'",
+        "label 'Your status: \"Ignorant\"'",
+        "label 'Wrong answers: 0'",
+        "label 'Right answers: 1'",
+        "label 'Questions: 2'",
+        "progress bar '' value 1 of 0..2",
+        "progress bar '' value 0 of 0..2",
+        "push button 'Owl' (right)",
+        "push button 'Next'",
+    ], "the answered question")
+    for hidden in ("link 'example.org'", "label 'Pelnora'", "label '5'"):
+        if hidden in after:
+            sys.exit(f"FAIL: {hidden} is read out though it is hidden")
+    print("After one answered question:\n" + "\n".join(tree(app)))
+    print("1 passed, 0 failed")
+
+
+main()
