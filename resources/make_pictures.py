@@ -33,10 +33,15 @@ def title_picture() -> Image.Image:
     return picture
 
 
+ICON_SIZES = (16, 22, 24, 32, 48, 64, 128)
+
+
 def main() -> None:
     save_progressive_jpeg(title_picture(), HERE / "title.jpg")
-    render_emoji(KITTEN, 128).save(HERE / "kitten-128.png")
-    render_emoji(KITTEN, 32).save(HERE / "kitten-32.png")
+    # The icon at every size the menus use, each rendered from the glyph at
+    # its own size rather than scaled down from the largest by the desktop.
+    for size in ICON_SIZES:
+        render_emoji(KITTEN, size).save(HERE / f"kitten-{size}.png")
 
 
 if __name__ == "__main__":

@@ -1,7 +1,7 @@
 #include "Texts.h"
 
-#ifndef PELNORA_WEB_DOMAIN
-#error "PELNORA_WEB_DOMAIN names the maker's web site; the build sets it"
+#if !defined(PELNORA_WEB_DOMAIN) || !defined(PELNORA_MAKER)
+#error "PELNORA_WEB_DOMAIN and PELNORA_MAKER name the maker's site and the maker; the build sets them"
 #endif
 
 namespace pelnora::texts {
@@ -9,7 +9,7 @@ namespace pelnora::texts {
 namespace {
 
 // The maker's details.
-constexpr const char* kAuthorEnglish = "The Pelnora team";
+constexpr const char* kAuthorEnglish = PELNORA_MAKER;
 constexpr Cp1251Literal kAuthorRussian{"команда Pelnora"};
 constexpr const char* kTownEnglish = "Novosibirsk, Russia";
 constexpr Cp1251Literal kTownRussian{"Новосибирск"};

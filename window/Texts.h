@@ -10,10 +10,11 @@ namespace pelnora::texts {
 // The program's own texts. Russian ones are written readably and held as
 // Windows-1251 bytes (Cp1251Literal).
 
-inline constexpr const char* kApplicationTitle = "Tivoral 1.0";
-inline constexpr const char* kFormCaption = "Pelnora 1.0";
+// The version is the project's one (CMakeLists.txt), 1.0 as designed.
+inline constexpr const char* kApplicationTitle = "Tivoral " PELNORA_VERSION;
+inline constexpr const char* kFormCaption = "Pelnora " PELNORA_VERSION;
 inline constexpr const char* kProgramName = "Pelnora";
-inline constexpr const char* kVersion = "V1.0";
+inline constexpr const char* kVersion = "V" PELNORA_VERSION;
 inline constexpr const char* kDesignButtonCaption = "XP Button";
 
 // Both messages are Russian whatever the language.
