@@ -16,7 +16,9 @@ std::array<int, 4> ShuffleAnswerOrder(RandomSource& random)
         } while (position == 0 || std::find(order.begin(), taken, position) != taken);
         order[static_cast<std::size_t>(drawn)] = position;
     }
-    order[3] = 10 - order[0] - order[1] - order[2];
+    order[3] = 10 - order[0] - order[1] - order[2];  // 1 + 2 + 3 + 4 = 10
+    for (int& drawn : order)
+        --drawn;
     return order;
 }
 

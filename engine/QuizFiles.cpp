@@ -30,12 +30,4 @@ std::optional<std::string> PictureFileName(const std::string& pictureName)
     return pictureName + ".jpg";
 }
 
-std::optional<std::string> PicturePath(const std::string& pictureName)
-{
-    const auto fileName = PictureFileName(pictureName);
-    if (!fileName)
-        return std::nullopt;
-    return std::string(kPictureFolder) + "/" + *fileName;
-}
-
 }  // namespace pelnora

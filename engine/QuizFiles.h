@@ -21,10 +21,6 @@ std::string QuestionFilePath(Language language);
 // True only for an existing regular file (a directory of that name does not count).
 bool FileExists(const std::string& path);
 
-// "ris/" + name + ".jpg", or nothing when the name would reach outside the
-// picture folder (it holds a slash, a backslash or a NUL byte).
-std::optional<std::string> PicturePath(const std::string& pictureName);
-
 // name + ".jpg", the picture's file name inside the picture folder, or
 // nothing when the name would reach outside it.
 std::optional<std::string> PictureFileName(const std::string& pictureName);

@@ -55,7 +55,7 @@ NextResult QuizState::NextQuestion(Language language)
     Answers = std::move(block->answers);
     const std::array<int, 4> order = ShuffleAnswerOrder(*random_);
     for (std::size_t button = 0; button < order.size(); ++button)
-        buttonCaptions_[button] = Answers[static_cast<std::size_t>(order[button] - 1)];
+        buttonCaptions_[button] = Answers[static_cast<std::size_t>(order[button])];
     result.buttonCaptions = buttonCaptions_;
     AnswerOpen = true;
     return result;
@@ -77,7 +77,7 @@ JudgeResult QuizState::JudgeAnswer(const std::string& caption)
     result.outcome = JudgeOutcome::Wrong;
     for (std::size_t button = 0; button < buttonCaptions_.size(); ++button) {
         if (buttonCaptions_[button] == Answers[0])
-            result.rightButtons.push_back(static_cast<int>(button) + 1);
+            result.rightButtons.push_back(static_cast<int>(button));
     }
     return result;
 }

@@ -29,7 +29,7 @@ struct NextResult {
     // name; empty for a Windows-1251 file.
     std::string pictureNameAsWritten;
     std::string statusText;
-    std::array<std::string, 4> buttonCaptions;  // answers in button order
+    std::array<std::string, 4> buttonCaptions;  // answers in button order, buttons 0 to 3
     // For the end:
     std::string mark;
 };
@@ -38,7 +38,7 @@ enum class JudgeOutcome { Ignored, Right, Wrong };
 
 struct JudgeResult {
     JudgeOutcome outcome = JudgeOutcome::Ignored;
-    std::vector<int> rightButtons;  // for Wrong: buttons 1 to 4 that carry the right answer
+    std::vector<int> rightButtons;  // for Wrong: the buttons (0 to 3) that carry the right answer
 };
 
 // The state of the one quiz of a run and the three operations that move it

@@ -26,7 +26,6 @@ std::string InputOutputMessage(int errorNumber)
 
 InputOutputError::InputOutputError(int errorNumber)
     : std::runtime_error(InputOutputMessage(errorNumber))
-    , errorNumber_(errorNumber)
 {
 }
 

@@ -10,10 +10,6 @@ namespace pelnora {
 class InputOutputError final : public std::runtime_error {
 public:
     explicit InputOutputError(int errorNumber);
-    int ErrorNumber() const { return errorNumber_; }
-
-private:
-    int errorNumber_;
 };
 
 // Text that is not a number in the accepted form.

@@ -17,6 +17,7 @@ inline constexpr TColor clYellow = 0x00FFFF;
 inline constexpr TColor clWhite = 0xFFFFFF;
 inline constexpr TColor clSilver = 0xC0C0C0;
 inline constexpr TColor clWindowText = clBlack;
+inline constexpr TColor clBtnFace = 0xF0F0F0;  // a control's colour until it is given one
 inline constexpr TColor clGrayText = 0x808080;
 inline constexpr TColor clBtnHighlight = clWhite;
 inline constexpr TColor clBtnShadow = 0xA0A0A0;
@@ -27,10 +28,5 @@ inline QColor ToQColor(TColor color)
                   static_cast<int>((color >> 16) & 0xFF));
 }
 
-inline TColor FromQColor(const QColor& color)
-{
-    return static_cast<TColor>(color.red()) | (static_cast<TColor>(color.green()) << 8) |
-           (static_cast<TColor>(color.blue()) << 16);
-}
 
 }  // namespace pelnora::platform

@@ -1,5 +1,7 @@
 #include "Desktop.h"
 
+#include "Screen.h"
+
 #include "Cp1251.h"
 #include "TApplication.h"
 
@@ -28,11 +30,7 @@ void RunBox(QMessageBox::Icon icon, const std::string& caption, const std::strin
     box.setEscapeButton(ok);
     box.setWindowModality(Qt::ApplicationModal);
     box.adjustSize();
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame = box.frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        box.move(frame.topLeft());
-    }
+    CentreOnPrimaryScreen(box);
     box.exec();
 }
 

@@ -33,15 +33,22 @@ void ShowException(const std::string& message) noexcept
     showing = false;
 }
 
-void Dispatch(const std::function<void()>& handler) noexcept
+std::optional<std::string> CaughtMessage(const std::function<void()>& code) noexcept
 {
     try {
-        handler();
+        code();
+        return std::nullopt;
     } catch (const std::exception& error) {
-        ShowException(error.what());
+        return std::string(error.what());
     } catch (...) {
-        ShowException("Unknown error");
+        return std::string("Unknown error");
     }
+}
+
+void Dispatch(const std::function<void()>& handler) noexcept
+{
+    if (const auto message = CaughtMessage(handler))
+        ShowException(*message);
 }
 
 }  // namespace pelnora::platform

@@ -1,14 +1,21 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
-class QObject;
 
 namespace pelnora::platform {
 
-using TNotifyEvent = std::function<void(QObject* sender)>;
-using TMouseMoveEvent = std::function<void(QObject* sender, int x, int y)>;
+// Event handlers, told which control sent the event.
+template <typename Sender>
+using TNotifyEvent = std::function<void(Sender* sender)>;
+template <typename Sender>
+using TMouseMoveEvent = std::function<void(Sender* sender, int x, int y)>;
+
+// Runs code and returns the message of an exception that escaped it, or
+// nothing: the one place where the layer catches what handlers throw.
+std::optional<std::string> CaughtMessage(const std::function<void()>& code) noexcept;
 
 // Runs one event handler. An exception that escapes it ends the handler, its
 // message is shown in the error box, and the program goes on.

@@ -23,23 +23,19 @@ public:
     bool notify(QObject* receiver, QEvent* event) override
     {
         const bool painting = event->type() == QEvent::Paint;
-        try {
-            return QApplication::notify(receiver, event);
-        } catch (const std::exception& error) {
-            Report(painting, error.what());
-        } catch (...) {
-            Report(painting, "Unknown error");
-        }
-        return false;
+        bool handled = false;
+        if (const auto message = CaughtMessage([&] { handled = QApplication::notify(receiver, event); }))
+            Report(painting, *message);
+        return handled;
     }
 
 private:
     // Painting comes again and again: a failure there is logged and the
     // paint skipped, never a box per repaint.
-    static void Report(bool painting, const char* message)
+    static void Report(bool painting, const std::string& message)
     {
         if (painting)
-            std::fprintf(stderr, "pelnora: paint skipped: %s\n", message);
+            std::fprintf(stderr, "pelnora: paint skipped: %s\n", message.c_str());
         else
             ShowException(message);
     }

@@ -39,7 +39,6 @@ public:
         return created;
     }
 
-    TForm* MainForm() const { return mainForm_; }
 
     // Shows the main window and runs the message loop until it is closed.
     int Run();

@@ -5,14 +5,9 @@
 namespace pelnora::platform {
 
 TControl::TControl(QWidget* parent)
-    : QWidget(parent)
+    : TControlSurface(parent)
 {
     setMouseTracking(true);
-}
-
-void TControl::SetBounds(int left, int top, int width, int height)
-{
-    setGeometry(left, top, width, height);
 }
 
 void TControl::mousePressEvent(QMouseEvent* event)

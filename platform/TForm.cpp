@@ -1,25 +1,33 @@
 #include "TForm.h"
 
 #include "Cp1251.h"
+#include "Screen.h"
 
 #include <QGuiApplication>
+#include <QIcon>
 #include <QScreen>
 
 namespace pelnora::platform {
 
 TForm::TForm()
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+    : TControlSurface(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {
     setAutoFillBackground(true);
-    SetColor(color_);
-    SetFont(font_);
+    ColorChanged();
+    SetFont(Font());
 }
 
-void TForm::SetCaption(const std::string& caption)
+void TForm::CaptionChanged()
 {
-    caption_ = caption;
-    setWindowTitle(FromCp1251(caption));
+    setWindowTitle(FromCp1251(Caption()));
+}
+
+void TForm::ColorChanged()
+{
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, ToQColor(Color()));
+    setPalette(palette);
 }
 
 void TForm::SetClientSize(int width, int height)
@@ -27,29 +35,19 @@ void TForm::SetClientSize(int width, int height)
     setFixedSize(width, height);
 }
 
-void TForm::SetColor(TColor color)
+void TForm::SetIcon(std::initializer_list<const char*> pictures)
 {
-    color_ = color;
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, ToQColor(color));
-    setPalette(palette);
-}
-
-void TForm::SetFont(const TFont& font)
-{
-    font_ = font;
-    setFont(ToQFont(font));
+    QIcon icon;
+    for (const char* picture : pictures)
+        icon.addFile(QString::fromLatin1(picture));
+    setWindowIcon(icon);
 }
 
 void TForm::Show()
 {
     if (!placed_) {
         placed_ = true;
-        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-            QRect area = rect();
-            area.moveCenter(screen->availableGeometry().center());
-            move(area.topLeft());
-        }
+        CentreOnPrimaryScreen(*this);
     }
     show();
 }

@@ -22,7 +22,6 @@ public:
     // A JPEG held in memory, such as one stored with the program.
     void LoadJpeg(QByteArray bytes);
 
-    bool Empty() const { return graphic_ == nullptr; }
     TJPEGImage* Graphic() const { return graphic_.get(); }
 
 private:

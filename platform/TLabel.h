@@ -1,10 +1,6 @@
 #pragma once
 
-#include "Colors.h"
-#include "Fonts.h"
 #include "TControl.h"
-
-#include <string>
 
 namespace pelnora::platform {
 
@@ -18,23 +14,17 @@ class TLabel final : public TControl {
 public:
     explicit TLabel(QWidget* parent);
 
-    void SetCaption(const std::string& caption);
-    const std::string& Caption() const { return caption_; }
-    void SetFont(const TFont& font);
-    const TFont& Font() const { return font_; }
-    void SetFontColor(TColor color);
     void SetAutoSize(bool autoSize);
-    bool AutoSize() const { return autoSize_; }
     void SetAlignment(TAlignment alignment);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void CaptionChanged() override { FitToText(); }
+    void FontChanged() override { FitToText(); }
 
 private:
     void FitToText();
 
-    std::string caption_;
-    TFont font_;
     bool autoSize_ = true;
     TAlignment alignment_ = TAlignment::taLeftJustify;
 };

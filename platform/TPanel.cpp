@@ -29,30 +29,7 @@ QRect DrawBevel(QPainter& painter, QRect area, TBevelCut bevel)
 TPanel::TPanel(QWidget* parent)
     : TControl(parent)
 {
-    setAccessibleName(QString());
-    SetFont(font_);
-}
-
-void TPanel::SetCaption(const std::string& caption)
-{
-    if (caption == caption_)
-        return;
-    caption_ = caption;
-    CaptionShown(FromCp1251(caption));
-    update();
-}
-
-void TPanel::SetColor(TColor color)
-{
-    color_ = color;
-    update();
-}
-
-void TPanel::SetFont(const TFont& font)
-{
-    font_ = font;
-    setFont(ToQFont(font));
-    update();
+    SetFont(Font());
 }
 
 void TPanel::SetBevelOuter(TBevelCut bevel)
@@ -70,15 +47,15 @@ void TPanel::SetBevelInner(TBevelCut bevel)
 void TPanel::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), ToQColor(color_));
+    painter.fillRect(rect(), ToQColor(Color()));
     QRect inside = DrawBevel(painter, rect(), bevelOuter_);
     inside = DrawBevel(painter, inside, bevelInner_);
-    if (caption_.empty())
+    if (Caption().empty())
         return;
     painter.setClipRect(inside);
-    painter.setPen(ToQColor(font_.Color));
+    painter.setPen(ToQColor(Font().Color));
     painter.setFont(font());
-    painter.drawText(inside, Qt::AlignCenter | Qt::TextSingleLine, FromCp1251(caption_));
+    painter.drawText(inside, Qt::AlignCenter | Qt::TextSingleLine, FromCp1251(Caption()));
 }
 
 }  // namespace pelnora::platform

@@ -37,15 +37,6 @@ void TProgressBar::SetMax(int max)
     update();
 }
 
-void TProgressBar::SetMin(int min)
-{
-    if (min > max_)
-        RefuseRange();
-    min_ = min;
-    SetPosition(position_);
-    update();
-}
-
 void TProgressBar::SetPosition(int position)
 {
     const int clamped = std::clamp(position, min_, max_);

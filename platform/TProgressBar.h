@@ -12,7 +12,6 @@ public:
 
     // Throws when the maximum would lie below the minimum.
     void SetMax(int max);
-    void SetMin(int min);
     void SetPosition(int position);
     void SetStep(int step) { step_ = step; }
     void StepIt() { SetPosition(position_ + step_); }

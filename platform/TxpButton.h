@@ -17,7 +17,14 @@ public:
     static constexpr int kCaptionMargin = 4;
     static constexpr int CaptionWidth(int buttonWidth) { return buttonWidth - 2 * kCaptionMargin; }
 
+    TNotifyEvent<TxpButton> OnClick;
+
 protected:
+    void RunOnClick() override
+    {
+        if (OnClick)
+            OnClick(this);
+    }
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 };

@@ -24,16 +24,10 @@ TxpCheckBox::TxpCheckBox(QWidget* parent)
     setCheckable(true);
 }
 
-void TxpCheckBox::SetColor(TColor color)
-{
-    color_ = color;
-    update();
-}
-
 void TxpCheckBox::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), ToQColor(color_));
+    painter.fillRect(rect(), ToQColor(Color()));
 
     const bool enabled = isEnabled();
     const QRect box(0, (height() - kBoxSize) / 2, kBoxSize, kBoxSize);

@@ -11,16 +11,18 @@ class TxpCheckBox final : public TxpControl {
 public:
     explicit TxpCheckBox(QWidget* parent);
 
-    void SetColor(TColor color);
-    TColor Color() const { return color_; }
     void SetChecked(bool checked) { setChecked(checked); }
     bool Checked() const { return isChecked(); }
 
-protected:
-    void paintEvent(QPaintEvent* event) override;
+    TNotifyEvent<TxpCheckBox> OnClick;
 
-private:
-    TColor color_ = 0xF0F0F0;
+protected:
+    void RunOnClick() override
+    {
+        if (OnClick)
+            OnClick(this);
+    }
+    void paintEvent(QPaintEvent* event) override;
 };
 
 }  // namespace pelnora::platform

@@ -8,22 +8,12 @@
 namespace pelnora::platform {
 
 TxpControl::TxpControl(QWidget* parent)
-    : QAbstractButton(parent)
+    : TControlSurface(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_Hover);
-    SetFont(font_);
-    connect(this, &QAbstractButton::clicked, this, [this] {
-        if (OnClick)
-            Dispatch([this] { OnClick(this); });
-    });
-}
-
-void TxpControl::SetCaption(const std::string& caption)
-{
-    caption_ = caption;
-    spokenName_.CaptionShown(*this, WithoutMnemonics(FromCp1251(caption)));
-    update();
+    SetFont(Font());
+    connect(this, &QAbstractButton::clicked, this, [this] { Dispatch([this] { RunOnClick(); }); });
 }
 
 void TxpControl::SetSpokenDescription(const std::string& description)
@@ -34,26 +24,6 @@ void TxpControl::SetSpokenDescription(const std::string& description)
     setAccessibleDescription(text);
     QAccessibleEvent event(this, QAccessible::DescriptionChanged);
     Announce(event);
-}
-
-void TxpControl::SetFont(const TFont& font)
-{
-    font_ = font;
-    setFont(ToQFont(font));
-    update();
-}
-
-void TxpControl::SetFontColor(TColor color)
-{
-    if (font_.Color == color)
-        return;
-    font_.Color = color;
-    update();
-}
-
-QColor TxpControl::CaptionColor() const
-{
-    return ToQColor(isEnabled() ? font_.Color : clGrayText);
 }
 
 void TxpControl::keyPressEvent(QKeyEvent* event)

@@ -22,11 +22,6 @@ constexpr const char* kYear = "2026";
 
 }  // namespace
 
-std::string BeginCaption(Language language)
-{
-    return language == Language::English ? kBeginEnglish : kBeginRussian;
-}
-
 std::string NextCaption(Language language)
 {
     static constexpr Cp1251Literal kNextRussian{"Далее"};

@@ -27,7 +27,6 @@ inline constexpr Cp1251Literal kBeginRussianText{"Начать"};
 inline constexpr const char* kBeginRussian = kBeginRussianText.c_str();
 inline constexpr const char* kBeginEnglish = "Begin";
 
-std::string BeginCaption(Language language);
 std::string NextCaption(Language language);
 
 // The credits laid over the title picture: the invitation to the web site,

@@ -14,7 +14,6 @@
 #include "TxpCheckBox.h"
 
 #include <QFile>
-#include <QIcon>
 #include <QKeyEvent>
 
 #include <array>
@@ -35,9 +34,11 @@ constexpr TColor kStatusColor = 0x4A7740;
 constexpr TColor kEnglishBoxColor = 0x7DB689;
 constexpr TColor kRussianBoxColor = 0x99CC99;
 
-TFont MakeFont(const char* name, int height, TColor color = clWindowText, bool bold = false, bool underline = false)
+enum class Style { Regular, Bold, BoldUnderlined };
+
+TFont MakeFont(const char* name, int height, TColor color = clWindowText, Style style = Style::Regular)
 {
-    return TFont{name, height, color, bold, underline};
+    return TFont{name, height, color, style != Style::Regular, style == Style::BoldUnderlined};
 }
 
 QByteArray StoredPicture(const char* resource)
@@ -100,7 +101,7 @@ TxpCheckBox* MakeLanguageBox(QWidget* parent, int left, TColor color, const char
     auto* box = new TxpCheckBox(parent);
     box->SetBounds(left, 238, 41, 17);
     box->SetColor(color);
-    box->SetFont(MakeFont("MS Sans Serif", -11, clYellow, true));
+    box->SetFont(MakeFont("MS Sans Serif", -11, clYellow, Style::Bold));
     box->SetCaption(caption);
     box->SetCursor(Qt::PointingHandCursor);
     return box;
@@ -115,10 +116,7 @@ TForm1::TForm1(std::unique_ptr<RandomSource> random)
     SetClientSize(510, 268);
     SetColor(kFormColor);
     SetFont(MakeFont("MS Sans Serif", -11));
-    QIcon icon;
-    icon.addFile(QStringLiteral(":/kitten-32.png"), QSize(32, 32));
-    icon.addFile(QStringLiteral(":/kitten-128.png"), QSize(128, 128));
-    setWindowIcon(icon);
+    SetIcon({":/kitten-32.png", ":/kitten-128.png"});
     CreateControls();
     NameControls();
     WireEvents();
@@ -126,18 +124,31 @@ TForm1::TForm1(std::unique_ptr<RandomSource> random)
 
 void TForm1::NameControls()
 {
-    const std::initializer_list<std::pair<QWidget*, const char*>> names{
-        {Image2, "Image2"},       {Panel2, "Panel2"},       {Image1, "Image1"},
-        {Label1, "Label1"},       {Label2, "Label2"},       {Label8, "Label8"},
-        {Label7, "Label7"},       {Label11, "Label11"},     {Label5, "Label5"},
-        {Label3, "Label3"},       {ProgressBar1, "ProgressBar1"}, {ProgressBar3, "ProgressBar3"},
-        {Panel4, "Panel4"},       {Panel5, "Panel5"},       {Panel6, "Panel6"},
-        {Panel7, "Panel7"},       {xpButton1, "xpButton1"}, {xpButton2, "xpButton2"},
-        {xpButton3, "xpButton3"}, {xpButton4, "xpButton4"}, {xpButton6, "xpButton6"},
-        {Panel1, "Panel1"},       {xpCheckBox1, "xpCheckBox1"}, {xpCheckBox2, "xpCheckBox2"}};
-    setObjectName(QStringLiteral("Form1"));
-    for (const auto& [control, name] : names)
-        control->setObjectName(QString::fromLatin1(name));
+    SetName("Form1");
+    Image2->SetName("Image2");
+    Panel2->SetName("Panel2");
+    Image1->SetName("Image1");
+    Label1->SetName("Label1");
+    Label2->SetName("Label2");
+    Label8->SetName("Label8");
+    Label7->SetName("Label7");
+    Label11->SetName("Label11");
+    Label5->SetName("Label5");
+    Label3->SetName("Label3");
+    ProgressBar1->SetName("ProgressBar1");
+    ProgressBar3->SetName("ProgressBar3");
+    Panel4->SetName("Panel4");
+    Panel5->SetName("Panel5");
+    Panel6->SetName("Panel6");
+    Panel7->SetName("Panel7");
+    xpButton1->SetName("xpButton1");
+    xpButton2->SetName("xpButton2");
+    xpButton3->SetName("xpButton3");
+    xpButton4->SetName("xpButton4");
+    xpButton6->SetName("xpButton6");
+    Panel1->SetName("Panel1");
+    xpCheckBox1->SetName("xpCheckBox1");
+    xpCheckBox2->SetName("xpCheckBox2");
 }
 
 void TForm1::CreateControls()
@@ -156,20 +167,20 @@ void TForm1::CreateControls()
     Image1 = new TImage(Panel2);
     Image1->SetBounds(1, 1, 232, 232);
 
-    Label1 = MakeLabel(Panel2, 18, 94, 199, 37, MakeFont("MS Sans Serif", -32, kLightYellow, true));
+    Label1 = MakeLabel(Panel2, 18, 94, 199, 37, MakeFont("MS Sans Serif", -32, kLightYellow, Style::Bold));
     Label1->SetCaption(texts::kProgramName);
-    Label2 = MakeLabel(Panel2, 189, 129, 27, 13, MakeFont("MS Sans Serif", -11, clSilver, true));
+    Label2 = MakeLabel(Panel2, 189, 129, 27, 13, MakeFont("MS Sans Serif", -11, clSilver, Style::Bold));
     Label2->SetCaption(texts::kVersion);
     Label8 = MakeCentredLabel(Panel2, 0, 4, 233, 14, MakeFont("Arial", -11, kFormColor));
     Label8->SetCaption(texts::InvitationLine(Language::Russian));
-    Label7 = MakeLabel(Panel2, 74, 17, 87, 16, MakeFont("Arial", -13, kLightYellow, true, true));
+    Label7 = MakeLabel(Panel2, 74, 17, 87, 16, MakeFont("Arial", -13, kLightYellow, Style::BoldUnderlined));
     Label7->SetCaption(texts::WebDomain());
     Label7->SetCursor(Qt::PointingHandCursor);
     Label11 = MakeCentredLabel(Panel2, 0, 192, 233, 14, MakeFont("Arial", -11, clBlack));
     Label11->SetCaption(texts::AuthorLine(Language::Russian));
-    Label5 = MakeCentredLabel(Panel2, 0, 204, 233, 13, MakeFont("MS Sans Serif", -11, clBlack, true));
+    Label5 = MakeCentredLabel(Panel2, 0, 204, 233, 13, MakeFont("MS Sans Serif", -11, clBlack, Style::Bold));
     Label5->SetCaption(texts::TownLine(Language::Russian));
-    Label3 = MakeCentredLabel(Panel2, 0, 217, 233, 13, MakeFont("MS Sans Serif", -11, clBlack, true));
+    Label3 = MakeCentredLabel(Panel2, 0, 217, 233, 13, MakeFont("MS Sans Serif", -11, clBlack, Style::Bold));
     Label3->SetCaption(texts::YearLine());
 
     ProgressBar1 = MakeBar(this, 51);
@@ -184,14 +195,14 @@ void TForm1::CreateControls()
     xpButton3 = MakeButton(this, 262, 155, kAnswerButtonWidth, texts::kDesignButtonCaption);
     xpButton4 = MakeButton(this, 262, 192, kAnswerButtonWidth, texts::kDesignButtonCaption);
     xpButton6 = MakeButton(this, 305, 233, 145, texts::kBeginRussian);
-    xpButton6->setEnabled(false);
+    xpButton6->SetEnabled(false);
 
     Panel1 = new TPanel(this);
     Panel1->SetBounds(13, 2, 483, 25);
     Panel1->SetBevelInner(TBevelCut::bvRaised);
     Panel1->SetBevelOuter(TBevelCut::bvNone);
     Panel1->SetColor(kStatusColor);
-    Panel1->SetFont(MakeFont("MS Sans Serif", -13, clWhite, true));
+    Panel1->SetFont(MakeFont("MS Sans Serif", -13, clWhite, Style::Bold));
     Panel1->SetCursor(Qt::PointingHandCursor);
 
     xpCheckBox1 = MakeLanguageBox(this, 459, kEnglishBoxColor, "EN");
@@ -210,16 +221,16 @@ void TForm1::CreateControls()
 
 void TForm1::WireEvents()
 {
-    OnActivate = [this](QObject* sender) { FormActivate(sender); };
-    xpCheckBox1->OnClick = [this](QObject* sender) { xpCheckBox1Click(sender); };
-    xpCheckBox2->OnClick = [this](QObject* sender) { xpCheckBox2Click(sender); };
-    xpButton6->OnClick = [this](QObject* sender) { xpButton6Click(sender); };
+    OnActivate = [this](TForm* sender) { FormActivate(sender); };
+    xpCheckBox1->OnClick = [this](TxpCheckBox* sender) { xpCheckBox1Click(sender); };
+    xpCheckBox2->OnClick = [this](TxpCheckBox* sender) { xpCheckBox2Click(sender); };
+    xpButton6->OnClick = [this](TxpButton* sender) { xpButton6Click(sender); };
     for (TxpButton* button : {xpButton1, xpButton2, xpButton3, xpButton4})
-        button->OnClick = [this](QObject* sender) { xpButton1Click(sender); };
-    Label7->OnClick = [this](QObject* sender) { Label7Click(sender); };
-    Label7->OnMouseMove = [this](QObject* sender, int x, int y) { Label7MouseMove(sender, x, y); };
-    Image1->OnMouseMove = [this](QObject* sender, int x, int y) { Image1MouseMove(sender, x, y); };
-    Label8->OnMouseMove = [this](QObject* sender, int x, int y) { Label8MouseMove(sender, x, y); };
+        button->OnClick = [this](TxpButton* sender) { xpButton1Click(sender); };
+    Label7->OnClick = [this](TControl* sender) { Label7Click(sender); };
+    Label7->OnMouseMove = [this](TControl* sender, int x, int y) { Label7MouseMove(sender, x, y); };
+    Image1->OnMouseMove = [this](TControl* sender, int x, int y) { Image1MouseMove(sender, x, y); };
+    Label8->OnMouseMove = [this](TControl* sender, int x, int y) { Label8MouseMove(sender, x, y); };
 }
 
 void TForm1::SpeakNames()
@@ -238,8 +249,8 @@ void TForm1::SpeakOutcomes(TxpButton* pressed, const JudgeResult& judged)
     pressed->SetSpokenDescription(judged.outcome == JudgeOutcome::Right ? texts::RightOutcome(language)
                                                                         : texts::WrongOutcome(language));
     if (judged.outcome == JudgeOutcome::Wrong) {
-        for (const int position : judged.rightButtons)
-            AnswerButton(position)->SetSpokenDescription(texts::TheRightAnswer(language));
+        for (const int index : judged.rightButtons)
+            AnswerButton(index)->SetSpokenDescription(texts::TheRightAnswer(language));
     }
 }
 
@@ -247,10 +258,10 @@ void TForm1::keyPressEvent(QKeyEvent* event)
 {
     // Keys 1 to 4, on the main row or the number pad, press the answer
     // buttons while an answer may be given, exactly as a click does.
-    const int position = event->key() - Qt::Key_0;
-    if (position >= 1 && position <= 4 && event->modifiers() == (event->modifiers() & Qt::KeypadModifier)) {
-        if (quiz_.AnswerOpen && AnswerButton(position)->isEnabled())
-            AnswerButton(position)->click();
+    const int index = event->key() - Qt::Key_1;
+    if (index >= 0 && index < 4 && event->modifiers() == (event->modifiers() & Qt::KeypadModifier)) {
+        if (quiz_.AnswerOpen && AnswerButton(index)->Enabled())
+            AnswerButton(index)->Click();
         event->accept();
         return;
     }
@@ -262,51 +273,51 @@ Language TForm1::StatusLanguage() const
     return xpCheckBox2->Checked() ? Language::Russian : Language::English;
 }
 
-TxpButton* TForm1::AnswerButton(int position) const
+TxpButton* TForm1::AnswerButton(int index) const
 {
     const std::array<TxpButton*, 4> buttons{xpButton1, xpButton2, xpButton3, xpButton4};
-    return buttons.at(static_cast<std::size_t>(position - 1));
+    return buttons.at(static_cast<std::size_t>(index));
 }
 
 void TForm1::FocusAnswerButtons()
 {
-    for (int position = 1; position <= 4; ++position)
-        AnswerButton(position)->setFocus(Qt::OtherFocusReason);
+    for (int index = 0; index < 4; ++index)
+        AnswerButton(index)->SetFocus();
 }
 
-void TForm1::FormActivate(QObject* /*sender*/)
+void TForm1::FormActivate(TForm* /*sender*/)
 {
-    for (int position = 1; position <= 4; ++position)
-        AnswerButton(position)->SetCaption("");
+    for (int index = 0; index < 4; ++index)
+        AnswerButton(index)->SetCaption("");
 }
 
-void TForm1::xpCheckBox1Click(QObject* /*sender*/)
+void TForm1::xpCheckBox1Click(TxpCheckBox* /*sender*/)
 {
-    xpCheckBox2->setEnabled(false);
-    xpCheckBox1->setEnabled(false);
+    xpCheckBox2->SetEnabled(false);
+    xpCheckBox1->SetEnabled(false);
     xpButton6->SetCaption(texts::kBeginEnglish);
-    xpButton6->setEnabled(true);
-    xpButton6->setFocus(Qt::OtherFocusReason);
+    xpButton6->SetEnabled(true);
+    xpButton6->SetFocus();
     Label8->SetCaption(texts::InvitationLine(Language::English));
     Label11->SetCaption(texts::AuthorLine(Language::English));
     Label5->SetCaption(texts::TownLine(Language::English));
     SpeakNames();
 }
 
-void TForm1::xpCheckBox2Click(QObject* /*sender*/)
+void TForm1::xpCheckBox2Click(TxpCheckBox* /*sender*/)
 {
-    xpCheckBox2->setEnabled(false);
-    xpCheckBox1->setEnabled(false);
+    xpCheckBox2->SetEnabled(false);
+    xpCheckBox1->SetEnabled(false);
     xpButton6->SetCaption(texts::kBeginRussian);
-    xpButton6->setEnabled(true);
-    xpButton6->setFocus(Qt::OtherFocusReason);
+    xpButton6->SetEnabled(true);
+    xpButton6->SetFocus();
     SpeakNames();
 }
 
-void TForm1::xpButton6Click(QObject* /*sender*/)
+void TForm1::xpButton6Click(TxpButton* /*sender*/)
 {
     for (TLabel* credit : {Label1, Label2, Label3, Label11, Label5, Label8, Label7})
-        credit->hide();
+        credit->SetVisible(false);
 
     const std::string& caption = xpButton6->Caption();
     if (caption == texts::kBeginRussian || caption == texts::kBeginEnglish) {
@@ -325,10 +336,10 @@ void TForm1::xpButton6Click(QObject* /*sender*/)
         SpeakNames();
     }
 
-    xpButton6->setEnabled(false);
-    for (int position = 1; position <= 4; ++position) {
-        AnswerButton(position)->SetFontColor(clBlack);
-        AnswerButton(position)->SetSpokenDescription("");
+    xpButton6->SetEnabled(false);
+    for (int index = 0; index < 4; ++index) {
+        AnswerButton(index)->SetFontColor(clBlack);
+        AnswerButton(index)->SetSpokenDescription("");
     }
 
     const NextResult next = quiz_.NextQuestion(StatusLanguage());
@@ -350,9 +361,9 @@ void TForm1::xpButton6Click(QObject* /*sender*/)
         ShowEnd(next);
     }
 
-    if (Image1->isVisibleTo(this)) {
-        for (int position = 1; position <= 4; ++position)
-            AnswerButton(position)->setEnabled(true);
+    if (Image1->Visible()) {
+        for (int index = 0; index < 4; ++index)
+            AnswerButton(index)->SetEnabled(true);
         FocusAnswerButtons();
     }
 }
@@ -376,30 +387,30 @@ void TForm1::ShowQuestion(const NextResult& question)
 {
     ShowPicture(question);
     Panel1->SetCaption(question.statusText);
-    for (int position = 1; position <= 4; ++position)
-        AnswerButton(position)->SetCaption(question.buttonCaptions[static_cast<std::size_t>(position - 1)]);
+    for (int index = 0; index < 4; ++index)
+        AnswerButton(index)->SetCaption(question.buttonCaptions[static_cast<std::size_t>(index)]);
     xpButton6->SetCaption(texts::NextCaption(xpCheckBox1->Checked() ? Language::English : Language::Russian));
 }
 
 void TForm1::ShowEnd(const NextResult& end)
 {
-    Image1->hide();
+    Image1->SetVisible(false);
     const std::string total = std::to_string(quiz_.TotalQuestions);
     Panel4->SetCaption(total);
     Panel5->SetCaption(total);
     Panel2->SetCaption(end.mark);
     Panel2->SetSpokenName(end.mark);  // now that it shows
-    for (int position = 1; position <= 4; ++position)
-        AnswerButton(position)->setEnabled(false);
+    for (int index = 0; index < 4; ++index)
+        AnswerButton(index)->SetEnabled(false);
 }
 
-void TForm1::xpButton1Click(QObject* sender)
+void TForm1::xpButton1Click(TxpButton* sender)
 {
     if (!quiz_.AnswerOpen)
         return;
-    auto* pressed = static_cast<TxpButton*>(sender);
-    xpButton6->setEnabled(true);
-    xpButton6->setFocus(Qt::OtherFocusReason);
+    TxpButton* pressed = sender;
+    xpButton6->SetEnabled(true);
+    xpButton6->SetFocus();
 
     const JudgeResult judged = quiz_.JudgeAnswer(pressed->Caption());
     if (judged.outcome == JudgeOutcome::Right) {
@@ -412,30 +423,30 @@ void TForm1::xpButton1Click(QObject* sender)
         pressed->SetFontColor(clRed);
         ProgressBar3->StepIt();
         Panel6->SetCaption(std::to_string(quiz_.WrongCount));
-        for (const int position : judged.rightButtons)
-            AnswerButton(position)->SetFontColor(clGreen);
+        for (const int index : judged.rightButtons)
+            AnswerButton(index)->SetFontColor(clGreen);
         SpeakNames();
         SpeakOutcomes(pressed, judged);
         FocusAnswerButtons();
     }
 }
 
-void TForm1::Label7Click(QObject* /*sender*/)
+void TForm1::Label7Click(TControl* /*sender*/)
 {
     ShellExecuteA(this, "open", texts::WebAddress().c_str(), nullptr, nullptr, SW_SHOWNORMAL);
 }
 
-void TForm1::Label7MouseMove(QObject* /*sender*/, int /*x*/, int /*y*/)
+void TForm1::Label7MouseMove(TControl* /*sender*/, int /*x*/, int /*y*/)
 {
     Label7->SetFontColor(kLinkHoverColor);
 }
 
-void TForm1::Image1MouseMove(QObject* /*sender*/, int /*x*/, int /*y*/)
+void TForm1::Image1MouseMove(TControl* /*sender*/, int /*x*/, int /*y*/)
 {
     Label7->SetFontColor(kLightYellow);
 }
 
-void TForm1::Label8MouseMove(QObject* /*sender*/, int /*x*/, int /*y*/)
+void TForm1::Label8MouseMove(TControl* /*sender*/, int /*x*/, int /*y*/)
 {
     Label7->SetFontColor(kLightYellow);
 }

@@ -7,6 +7,7 @@
 #include <memory>
 
 namespace pelnora::platform {
+class TControl;
 class TImage;
 class TLabel;
 class TPanel;
@@ -25,15 +26,15 @@ public:
     explicit TForm1(std::unique_ptr<RandomSource> random = std::make_unique<ClockRandomSource>());
 
     // Event handlers.
-    void FormActivate(QObject* sender);
-    void xpCheckBox1Click(QObject* sender);
-    void xpCheckBox2Click(QObject* sender);
-    void xpButton6Click(QObject* sender);
-    void xpButton1Click(QObject* sender);
-    void Label7Click(QObject* sender);
-    void Label7MouseMove(QObject* sender, int x, int y);
-    void Image1MouseMove(QObject* sender, int x, int y);
-    void Label8MouseMove(QObject* sender, int x, int y);
+    void FormActivate(platform::TForm* sender);
+    void xpCheckBox1Click(platform::TxpCheckBox* sender);
+    void xpCheckBox2Click(platform::TxpCheckBox* sender);
+    void xpButton6Click(platform::TxpButton* sender);
+    void xpButton1Click(platform::TxpButton* sender);
+    void Label7Click(platform::TControl* sender);
+    void Label7MouseMove(platform::TControl* sender, int x, int y);
+    void Image1MouseMove(platform::TControl* sender, int x, int y);
+    void Label8MouseMove(platform::TControl* sender, int x, int y);
 
     // The controls, in creation order: later ones lie above earlier ones.
     platform::TImage* Image2 = nullptr;
@@ -72,7 +73,8 @@ private:
     // The language of the question file and the status texts: Russian while
     // the Russian box is checked.
     Language StatusLanguage() const;
-    platform::TxpButton* AnswerButton(int position) const;
+    // Answer buttons 0 to 3: xpButton1 to xpButton4.
+    platform::TxpButton* AnswerButton(int index) const;
     void ShowQuestion(const NextResult& question);
     void ShowEnd(const NextResult& end);
     void ShowPicture(const NextResult& question);

@@ -27,11 +27,11 @@ TEST(QuizFiles, OnlyARegularFileExists)
 
 TEST(QuizFiles, PictureNamesStayInsideThePictureFolder)
 {
-    EXPECT_EQ(PicturePath("owl"), "ris/owl.jpg");
-    EXPECT_EQ(PicturePath("."), "ris/..jpg");
-    EXPECT_EQ(PicturePath(" owl "), "ris/ owl .jpg");
+    EXPECT_EQ(PictureFileName("owl"), "owl.jpg");
+    EXPECT_EQ(PictureFileName("."), "..jpg");
+    EXPECT_EQ(PictureFileName(" owl "), " owl .jpg");
     for (const std::string& name : std::vector<std::string>{"../owl", "sub/owl", "..\\owl", "/etc/passwd", std::string("owl\0x", 5)})
-        EXPECT_EQ(PicturePath(name), std::nullopt) << name;
+        EXPECT_EQ(PictureFileName(name), std::nullopt) << name;
 }
 
 }  // namespace

@@ -65,7 +65,7 @@ TEST_F(QuizStateTest, PlaysAWholeQuizFromRealFiles)
     EXPECT_EQ(second.buttonCaptions, (std::array<std::string, 4>{"Badger", "Mole", "Mouse", "Hedgehog"}));
     const JudgeResult wrong = quiz.JudgeAnswer("Mole");
     EXPECT_EQ(wrong.outcome, JudgeOutcome::Wrong);
-    EXPECT_EQ(wrong.rightButtons, std::vector<int>{4});
+    EXPECT_EQ(wrong.rightButtons, std::vector<int>{3});
     EXPECT_EQ(quiz.WrongCount, 1);
 
     const NextResult end = quiz.NextQuestion(Language::English);
@@ -153,7 +153,7 @@ TEST_F(QuizStateTest, AnswerEqualToTheRightOneAmongTheWrongOnesCountsAsRight)
     quiz.NextQuestion(Language::English);
     const JudgeResult wrong = quiz.JudgeAnswer("Fox");
     EXPECT_EQ(wrong.outcome, JudgeOutcome::Wrong);
-    EXPECT_EQ(wrong.rightButtons, (std::vector<int>{2, 3}));
+    EXPECT_EQ(wrong.rightButtons, (std::vector<int>{1, 2}));
 }
 
 TEST_F(QuizStateTest, OnlyTheFirstPressOfAQuestionIsJudged)

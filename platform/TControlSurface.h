@@ -1,0 +1,94 @@
+#pragma once
+
+#include "Colors.h"
+#include "Cp1251.h"
+#include "Fonts.h"
+#include "SpokenName.h"
+
+#include <QWidget>
+
+#include <string>
+
+namespace pelnora::platform {
+
+// What every control of the layer offers the program, written once over the
+// Qt widget it wraps: its name, place, cursor, caption (Windows-1251), font
+// with its colour, enabled and visible state, focus, and what screen readers
+// call it. Each control draws its caption and font in its own way; the
+// hooks below tell it of a change.
+template <typename QtWidget>
+class TControlSurface : public QtWidget {
+public:
+    explicit TControlSurface(QWidget* parent) : QtWidget(parent) {}
+    TControlSurface(QWidget* parent, Qt::WindowFlags flags) : QtWidget(parent, flags) {}
+
+    void SetName(const char* name) { this->setObjectName(QString::fromLatin1(name)); }
+
+    void SetBounds(int left, int top, int width, int height) { this->setGeometry(left, top, width, height); }
+    void SetCursor(Qt::CursorShape shape) { this->setCursor(shape); }
+
+    void SetCaption(const std::string& caption)
+    {
+        if (caption == caption_)
+            return;
+        caption_ = caption;
+        spokenName_.CaptionShown(*this, SpokenCaption());
+        CaptionChanged();
+        this->update();
+    }
+    const std::string& Caption() const { return caption_; }
+
+    void SetFont(const TFont& font)
+    {
+        font_ = font;
+        this->setFont(ToQFont(font));
+        FontChanged();
+        this->update();
+    }
+    const TFont& Font() const { return font_; }
+    void SetFontColor(TColor color)
+    {
+        if (font_.Color == color)
+            return;
+        font_.Color = color;
+        this->update();
+    }
+
+    // The fill colour, for controls that fill themselves.
+    void SetColor(TColor color)
+    {
+        color_ = color;
+        ColorChanged();
+        this->update();
+    }
+    TColor Color() const { return color_; }
+
+    void SetEnabled(bool enabled) { this->setEnabled(enabled); }
+    bool Enabled() const { return this->isEnabled(); }
+    // The control's own visibility, whatever its parent's.
+    void SetVisible(bool visible) { this->setVisible(visible); }
+    bool Visible() const { return !this->isHidden(); }
+    void SetFocus() { this->setFocus(Qt::OtherFocusReason); }
+    bool Focused() const { return this->hasFocus(); }
+
+    // What screen readers call the control in place of its caption (Windows-1251).
+    void SetSpokenName(const std::string& name) { spokenName_.Set(*this, name); }
+
+protected:
+    // The caption as a screen reader reads it.
+    virtual QString SpokenCaption() const { return FromCp1251(caption_); }
+    virtual void CaptionChanged() {}
+    virtual void FontChanged() {}
+    virtual void ColorChanged() {}
+
+    // The caption's colour as drawn: the font colour, or grey when disabled.
+    QColor CaptionColor() const { return ToQColor(this->isEnabled() ? font_.Color : clGrayText); }
+
+private:
+    std::string caption_;
+    TFont font_;
+    TColor color_ = clBtnFace;
+    SpokenName spokenName_;
+};
+
+}  // namespace pelnora::platform
