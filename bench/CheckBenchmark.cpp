@@ -4,8 +4,8 @@
 // above that of checking a quiz without pictures, against what libjpeg
 // needs for one such picture.
 #include "BareDecode.h"
-#include "ProcessMemory.h"
 #include "JpegFixtures.h"
+#include "ProcessMemory.h"
 
 #include <fcntl.h>
 #include <sys/resource.h>

@@ -2,8 +2,8 @@
 // decode of the same bytes. Both run in every iteration, side by side, and
 // the counters give each one's time and their ratio.
 #include "BareDecode.h"
-#include "JpegDecoder.h"
 #include "TestPictures.h"
+#include "platform/JpegDecoder.h"
 
 #include <benchmark/benchmark.h>
 

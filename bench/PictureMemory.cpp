@@ -3,8 +3,8 @@
 // child process of its own, so nothing one run leaves behind counts in another.
 #include "BareDecode.h"
 #include "ProcessMemory.h"
-#include "JpegDecoder.h"
 #include "TestPictures.h"
+#include "platform/JpegDecoder.h"
 
 #include <cstdio>
 #include <fstream>

@@ -1,9 +1,9 @@
 // How faithful the shown picture is: PSNR of the 232 x 232 picture control's
 // picture against a high-quality reference (ImageMagick's Lanczos resize of
 // the full-size decode), beside the nearest-pixel stretch for comparison.
-#include "JpegDecoder.h"
 #include "JpegFixtures.h"
-#include "PixelStretch.h"
+#include "platform/JpegDecoder.h"
+#include "platform/PixelStretch.h"
 
 #include <QImage>
 

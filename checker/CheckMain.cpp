@@ -1,9 +1,9 @@
 // pelnora-check [FOLDER]: reads a quiz folder the way pelnora will and
 // reports every fault, one line each. Exit status 0 with no error, 1 with an
 // error, 2 when the folder cannot be read at all. Writes nothing.
-#include "CheckerTexts.h"
-#include "CommandLine.h"
-#include "QuizChecker.h"
+#include "checker/CheckerTexts.h"
+#include "checker/QuizChecker.h"
+#include "window/CommandLine.h"
 
 #include <QGuiApplication>
 

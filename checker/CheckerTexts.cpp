@@ -1,4 +1,4 @@
-#include "CheckerTexts.h"
+#include "checker/CheckerTexts.h"
 
 #include <cstdlib>
 #include <vector>

@@ -1,6 +1,6 @@
-#include "PictureCheck.h"
+#include "checker/PictureCheck.h"
 
-#include "JpegDecoder.h"
+#include "platform/JpegDecoder.h"
 
 #include <algorithm>
 #include <atomic>

@@ -1,15 +1,15 @@
-#include "QuizChecker.h"
+#include "checker/QuizChecker.h"
 
-#include "AnswerButtons.h"
-#include "CheckerTexts.h"
-#include "Cp1251.h"
-#include "PictureCheck.h"
-#include "PictureLookup.h"
-#include "QuestionBlocks.h"
-#include "QuizFiles.h"
-#include "Resampler.h"
-#include "RuntimeErrors.h"
-#include "TxpButton.h"
+#include "checker/CheckerTexts.h"
+#include "checker/PictureCheck.h"
+#include "engine/QuestionBlocks.h"
+#include "engine/QuizFiles.h"
+#include "engine/RuntimeErrors.h"
+#include "platform/Cp1251.h"
+#include "platform/Resampler.h"
+#include "platform/TxpButton.h"
+#include "window/AnswerButtons.h"
+#include "window/PictureLookup.h"
 
 #include <QFontMetrics>
 

@@ -1,4 +1,4 @@
-#include "AnswerShuffle.h"
+#include "engine/AnswerShuffle.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "IntegerText.h"
+#include "engine/IntegerText.h"
 
-#include "RuntimeErrors.h"
+#include "engine/RuntimeErrors.h"
 
 #include <algorithm>
 #include <string_view>

@@ -1,7 +1,7 @@
-#include "QuestionBlocks.h"
+#include "engine/QuestionBlocks.h"
 
-#include "IntegerText.h"
-#include "RuntimeErrors.h"
+#include "engine/IntegerText.h"
+#include "engine/RuntimeErrors.h"
 
 namespace pelnora {
 

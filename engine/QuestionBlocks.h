@@ -1,6 +1,6 @@
 #pragma once
 
-#include "QuestionFile.h"
+#include "engine/QuestionFile.h"
 
 #include <array>
 #include <cstdint>

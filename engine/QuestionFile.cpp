@@ -1,6 +1,6 @@
-#include "QuestionFile.h"
+#include "engine/QuestionFile.h"
 
-#include "RuntimeErrors.h"
+#include "engine/RuntimeErrors.h"
 
 #include <sys/types.h>
 #include <unistd.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TextEncoding.h"
+#include "engine/TextEncoding.h"
 
 #include <cstddef>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "QuizFiles.h"
+#include "engine/QuizFiles.h"
 
 #include <algorithm>
 #include <filesystem>

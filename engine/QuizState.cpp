@@ -1,10 +1,10 @@
-#include "QuizState.h"
+#include "engine/QuizState.h"
 
-#include "AnswerShuffle.h"
-#include "QuestionBlocks.h"
-#include "QuizFiles.h"
-#include "RuntimeErrors.h"
-#include "Scoring.h"
+#include "engine/AnswerShuffle.h"
+#include "engine/QuestionBlocks.h"
+#include "engine/QuizFiles.h"
+#include "engine/RuntimeErrors.h"
+#include "engine/Scoring.h"
 
 #include <stdexcept>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Language.h"
-#include "QuestionFile.h"
-#include "RandomSource.h"
+#include "engine/Language.h"
+#include "engine/QuestionFile.h"
+#include "engine/RandomSource.h"
 
 #include <array>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "RuntimeErrors.h"
+#include "engine/RuntimeErrors.h"
 
 #include <cerrno>
 

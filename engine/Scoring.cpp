@@ -1,6 +1,6 @@
-#include "Scoring.h"
+#include "engine/Scoring.h"
 
-#include "Cp1251Literal.h"
+#include "engine/Cp1251Literal.h"
 
 #include <array>
 #include <cmath>
@@ -31,6 +31,14 @@ constexpr std::array<StatusTitle, 6> kStatusScale{{
     {11, "Genius", kGenius.c_str()},
 }};
 
+// The rank runs up to the top of the scale: a full score is a genius.
+constexpr int kTopRank = kStatusScale.back().highestRank;
+
+// The computed mark runs from 0 to 4; only a score equal to the count gets
+// the fixed "5" above it.
+constexpr int kTopComputedMark = 4;
+constexpr const char* kFullMark = "5";
+
 constexpr const char* kEnglishStatusPrefix = "Your status: ";
 constexpr Cp1251Literal kRussianStatusPrefix{"Ваш статус: "};
 
@@ -44,7 +52,7 @@ int RoundHalfEven(double value)
 
 int StatusRank(std::int32_t rightCount, std::int32_t totalQuestions)
 {
-    return RoundHalfEven(static_cast<double>(rightCount) * 11.0 / static_cast<double>(totalQuestions));
+    return RoundHalfEven(static_cast<double>(rightCount) * kTopRank / static_cast<double>(totalQuestions));
 }
 
 std::string StatusText(std::int32_t rightCount, std::int32_t totalQuestions, Language language)
@@ -63,9 +71,9 @@ std::string StatusText(std::int32_t rightCount, std::int32_t totalQuestions, Lan
 std::string FinalMark(std::int32_t rightCount, std::int32_t totalQuestions)
 {
     if (rightCount == totalQuestions)
-        return "5";
+        return kFullMark;
     return std::to_string(
-        RoundHalfEven(static_cast<double>(rightCount) * 4.0 / static_cast<double>(totalQuestions)));
+        RoundHalfEven(static_cast<double>(rightCount) * kTopComputedMark / static_cast<double>(totalQuestions)));
 }
 
 }  // namespace pelnora

@@ -1,12 +1,12 @@
-#include "Accessibility.h"
+#include "platform/Accessibility.h"
 
-#include "Dispatch.h"
-#include "TForm.h"
-#include "TImage.h"
-#include "TLabel.h"
-#include "TPanel.h"
-#include "TProgressBar.h"
-#include "TxpCheckBox.h"
+#include "platform/Dispatch.h"
+#include "platform/TForm.h"
+#include "platform/TImage.h"
+#include "platform/TLabel.h"
+#include "platform/TPanel.h"
+#include "platform/TProgressBar.h"
+#include "platform/TxpCheckBox.h"
 
 #include <QAccessibleWidget>
 

@@ -1,9 +1,9 @@
-#include "Desktop.h"
+#include "platform/Desktop.h"
 
-#include "Screen.h"
+#include "platform/Screen.h"
 
-#include "Cp1251.h"
-#include "TApplication.h"
+#include "platform/Cp1251.h"
+#include "platform/TApplication.h"
 
 #include <QDesktopServices>
 #include <QGuiApplication>

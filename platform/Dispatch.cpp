@@ -1,7 +1,7 @@
-#include "Dispatch.h"
+#include "platform/Dispatch.h"
 
-#include "Desktop.h"
-#include "TApplication.h"
+#include "platform/Desktop.h"
+#include "platform/TApplication.h"
 
 #include <cstdio>
 #include <exception>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Colors.h"
+#include "platform/Colors.h"
 
 #include <QFont>
 

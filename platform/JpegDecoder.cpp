@@ -1,6 +1,6 @@
-#include "JpegDecoder.h"
+#include "platform/JpegDecoder.h"
 
-#include "Resampler.h"
+#include "platform/Resampler.h"
 
 #include <QSysInfo>
 

@@ -1,6 +1,6 @@
-#include "Resampler.h"
+#include "platform/Resampler.h"
 
-#include "PixelStretch.h"
+#include "platform/PixelStretch.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
-#include "SpokenName.h"
+#include "platform/SpokenName.h"
 
-#include "Accessibility.h"
-#include "Cp1251.h"
+#include "platform/Accessibility.h"
+#include "platform/Cp1251.h"
 
 namespace pelnora::platform {
 

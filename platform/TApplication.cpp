@@ -1,10 +1,10 @@
-#include "TApplication.h"
+#include "platform/TApplication.h"
 
-#include "Accessibility.h"
-#include "Cp1251.h"
-#include "Dispatch.h"
-#include "Fonts.h"
-#include "TForm.h"
+#include "platform/Accessibility.h"
+#include "platform/Cp1251.h"
+#include "platform/Dispatch.h"
+#include "platform/Fonts.h"
+#include "platform/TForm.h"
 
 #include <cstdio>
 #include <exception>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Colors.h"
-#include "Cp1251.h"
-#include "Fonts.h"
-#include "SpokenName.h"
+#include "platform/Colors.h"
+#include "platform/Cp1251.h"
+#include "platform/Fonts.h"
+#include "platform/SpokenName.h"
 
 #include <QWidget>
 

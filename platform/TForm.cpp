@@ -1,7 +1,7 @@
-#include "TForm.h"
+#include "platform/TForm.h"
 
-#include "Cp1251.h"
-#include "Screen.h"
+#include "platform/Cp1251.h"
+#include "platform/Screen.h"
 
 #include <QGuiApplication>
 #include <QIcon>

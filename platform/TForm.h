@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Dispatch.h"
-#include "TControlSurface.h"
+#include "platform/Dispatch.h"
+#include "platform/TControlSurface.h"
 
 #include <QWidget>
 

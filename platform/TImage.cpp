@@ -1,6 +1,6 @@
-#include "TImage.h"
+#include "platform/TImage.h"
 
-#include "JpegDecoder.h"
+#include "platform/JpegDecoder.h"
 
 #include <QPainter>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "TControl.h"
-#include "TJPEGImage.h"
+#include "platform/TControl.h"
+#include "platform/TJPEGImage.h"
 
 #include <memory>
 #include <string>

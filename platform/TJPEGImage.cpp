@@ -1,6 +1,6 @@
-#include "TJPEGImage.h"
+#include "platform/TJPEGImage.h"
 
-#include "JpegDecoder.h"
+#include "platform/JpegDecoder.h"
 
 namespace pelnora::platform {
 

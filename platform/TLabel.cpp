@@ -1,6 +1,6 @@
-#include "TLabel.h"
+#include "platform/TLabel.h"
 
-#include "Cp1251.h"
+#include "platform/Cp1251.h"
 
 #include <QPainter>
 

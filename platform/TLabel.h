@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TControl.h"
+#include "platform/TControl.h"
 
 namespace pelnora::platform {
 

@@ -1,6 +1,6 @@
-#include "TPanel.h"
+#include "platform/TPanel.h"
 
-#include "Cp1251.h"
+#include "platform/Cp1251.h"
 
 #include <QPainter>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Colors.h"
-#include "Fonts.h"
-#include "TControl.h"
+#include "platform/Colors.h"
+#include "platform/Fonts.h"
+#include "platform/TControl.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
-#include "TProgressBar.h"
+#include "platform/TProgressBar.h"
 
-#include "Accessibility.h"
+#include "platform/Accessibility.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
-#include "TxpButton.h"
+#include "platform/TxpButton.h"
 
-#include "Cp1251.h"
+#include "platform/Cp1251.h"
 
 #include <QKeyEvent>
 #include <QLinearGradient>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TxpControl.h"
+#include "platform/TxpControl.h"
 
 namespace pelnora::platform {
 

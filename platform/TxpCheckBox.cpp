@@ -1,6 +1,6 @@
-#include "TxpCheckBox.h"
+#include "platform/TxpCheckBox.h"
 
-#include "Cp1251.h"
+#include "platform/Cp1251.h"
 
 #include <QPainter>
 

@@ -1,7 +1,7 @@
-#include "TxpControl.h"
+#include "platform/TxpControl.h"
 
-#include "Accessibility.h"
-#include "Cp1251.h"
+#include "platform/Accessibility.h"
+#include "platform/Cp1251.h"
 
 #include <QKeyEvent>
 

@@ -1,6 +1,6 @@
-#include "WindowsFileNames.h"
+#include "platform/WindowsFileNames.h"
 
-#include "Cp1251.h"
+#include "platform/Cp1251.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Fonts.h"
+#include "platform/Fonts.h"
 
 namespace pelnora {
 

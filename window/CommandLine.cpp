@@ -1,6 +1,6 @@
-#include "CommandLine.h"
+#include "window/CommandLine.h"
 
-#include "QuizFiles.h"
+#include "engine/QuizFiles.h"
 
 #include <unistd.h>
 

@@ -1,7 +1,7 @@
-#include "PictureLookup.h"
+#include "window/PictureLookup.h"
 
-#include "QuizFiles.h"
-#include "WindowsFileNames.h"
+#include "engine/QuizFiles.h"
+#include "platform/WindowsFileNames.h"
 
 namespace pelnora {
 

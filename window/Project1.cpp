@@ -1,9 +1,9 @@
-#include "CommandLine.h"
-#include "Cp1251.h"
-#include "Desktop.h"
-#include "TApplication.h"
-#include "Texts.h"
-#include "Unit1.h"
+#include "platform/Cp1251.h"
+#include "platform/Desktop.h"
+#include "platform/TApplication.h"
+#include "window/CommandLine.h"
+#include "window/Texts.h"
+#include "window/Unit1.h"
 
 #include <cstdio>
 #include <cstdlib>

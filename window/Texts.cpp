@@ -1,4 +1,4 @@
-#include "Texts.h"
+#include "window/Texts.h"
 
 #if !defined(PELNORA_WEB_DOMAIN) || !defined(PELNORA_MAKER)
 #error "PELNORA_WEB_DOMAIN and PELNORA_MAKER name the maker's site and the maker; the build sets them"

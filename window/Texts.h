@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Cp1251Literal.h"
-#include "Language.h"
+#include "engine/Cp1251Literal.h"
+#include "engine/Language.h"
 
 #include <string>
 

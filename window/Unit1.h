@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Language.h"
-#include "QuizState.h"
-#include "TForm.h"
+#include "engine/Language.h"
+#include "engine/QuizState.h"
+#include "platform/TForm.h"
 
 #include <memory>
 

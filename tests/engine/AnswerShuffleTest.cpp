@@ -1,5 +1,5 @@
-#include "AnswerShuffle.h"
 #include "ScriptedRandom.h"
+#include "engine/AnswerShuffle.h"
 
 #include <gtest/gtest.h>
 

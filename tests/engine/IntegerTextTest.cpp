@@ -1,5 +1,5 @@
-#include "IntegerText.h"
-#include "RuntimeErrors.h"
+#include "engine/IntegerText.h"
+#include "engine/RuntimeErrors.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "QuestionFile.h"
-#include "RuntimeErrors.h"
 #include "TempWorkDir.h"
+#include "engine/QuestionFile.h"
+#include "engine/RuntimeErrors.h"
 
 #include <gtest/gtest.h>
 

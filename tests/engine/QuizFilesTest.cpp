@@ -1,5 +1,5 @@
-#include "QuizFiles.h"
 #include "TempWorkDir.h"
+#include "engine/QuizFiles.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "QuizState.h"
 #include "ScriptedRandom.h"
 #include "TempWorkDir.h"
+#include "engine/QuizState.h"
 
 #include <gtest/gtest.h>
 

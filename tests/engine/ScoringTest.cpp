@@ -1,4 +1,4 @@
-#include "Scoring.h"
+#include "engine/Scoring.h"
 
 #include <gtest/gtest.h>
 

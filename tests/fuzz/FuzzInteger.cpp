@@ -1,7 +1,7 @@
 // The count rule: ParseInteger and StrToInt agree, and StrToInt fails only
 // with its own conversion error.
-#include "IntegerText.h"
-#include "RuntimeErrors.h"
+#include "engine/IntegerText.h"
+#include "engine/RuntimeErrors.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 // The picture loader onto the 232 x 232 picture area, limits on: any bytes
 // give a picture of that size or a PictureError, nothing else.
-#include "JpegDecoder.h"
+#include "platform/JpegDecoder.h"
 
 #include <cstdint>
 #include <cstdlib>

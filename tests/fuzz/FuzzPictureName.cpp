@@ -1,7 +1,7 @@
 // The picture-name lookup: whatever the name, what it finds is a regular
 // file directly inside the picture folder.
-#include "PictureLookup.h"
-#include "QuizFiles.h"
+#include "engine/QuizFiles.h"
+#include "window/PictureLookup.h"
 
 #include <unistd.h>
 

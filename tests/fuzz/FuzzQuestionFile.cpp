@@ -1,6 +1,6 @@
 // The line reader: every line ends where the rules say, holds no line end,
 // stays within the length cap, and past the end every line is empty.
-#include "QuestionFile.h"
+#include "engine/QuestionFile.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 // A whole quiz from any bytes as the English question file: begin, then
 // next and judge to the end, with the engine's invariants checked.
-#include "QuizState.h"
-#include "RuntimeErrors.h"
+#include "engine/QuizState.h"
+#include "engine/RuntimeErrors.h"
 
 #include <unistd.h>
 

@@ -1,9 +1,9 @@
-#include "TLabel.h"
-#include "TProgressBar.h"
-#include "TxpButton.h"
-#include "TxpCheckBox.h"
 #include "TempWorkDir.h"
-#include "WindowsFileNames.h"
+#include "platform/TLabel.h"
+#include "platform/TProgressBar.h"
+#include "platform/TxpButton.h"
+#include "platform/TxpCheckBox.h"
+#include "platform/WindowsFileNames.h"
 
 #include <gtest/gtest.h>
 

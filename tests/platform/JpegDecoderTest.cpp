@@ -1,8 +1,8 @@
-#include "JpegDecoder.h"
 #include "JpegFixtures.h"
-#include "PixelStretch.h"
-#include "Resampler.h"
 #include "TempWorkDir.h"
+#include "platform/JpegDecoder.h"
+#include "platform/PixelStretch.h"
+#include "platform/Resampler.h"
 
 #include <filesystem>
 

@@ -1,9 +1,11 @@
-#include "Cp1251.h"
-#include "Dispatch.h"
 #include "RecordingDesktop.h"
-#include "TApplication.h"
+#include "platform/Cp1251.h"
+#include "platform/Dispatch.h"
+#include "platform/TApplication.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include <QSet>
 
@@ -70,17 +72,19 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Dispatch, AnExceptionEndsTheHandlerShowsTheErrorBoxAndTheProgramGoesOn)
 {
     testing::ScopedRecordingDesktop desktop;
-    bool after = false;
-    Dispatch([&] {
-        throw std::runtime_error("'0' is not a valid number of questions");
-        after = true;
-    });
+    // A handler that does one step, may fail, then does a second step.
+    std::vector<std::string> steps;
+    auto handler = [&](const char* name, bool fail) {
+        steps.push_back(std::string(name) + " began");
+        if (fail)
+            throw std::runtime_error("'0' is not a valid number of questions");
+        steps.push_back(std::string(name) + " ended");
+    };
+    Dispatch([&] { handler("first", true); });
     Dispatch([] { throw 42; });
-    bool ranNext = false;
-    Dispatch([&] { ranNext = true; });
+    Dispatch([&] { handler("next", false); });
 
-    EXPECT_FALSE(after);
-    EXPECT_TRUE(ranNext);
+    EXPECT_EQ(steps, (std::vector<std::string>{"first began", "next began", "next ended"}));
     ASSERT_EQ(desktop->errors.size(), 2u);
     EXPECT_EQ(desktop->errors[0].text, "'0' is not a valid number of questions.");
     EXPECT_EQ(desktop->errors[1].text, "Unknown error.");

@@ -1,6 +1,6 @@
 #include "JpegFixtures.h"
 
-#include "PixelStretch.h"
+#include "platform/PixelStretch.h"
 
 #include <algorithm>
 

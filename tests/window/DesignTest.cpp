@@ -1,14 +1,16 @@
-#include "JpegDecoder.h"
 #include "RecordingDesktop.h"
-#include "TImage.h"
-#include "TLabel.h"
-#include "TPanel.h"
-#include "TProgressBar.h"
-#include "TxpButton.h"
-#include "TxpCheckBox.h"
-#include "Texts.h"
-#include "Unit1.h"
 #include "WindowTestMain.h"
+#include "engine/Scoring.h"
+#include "platform/Cp1251.h"
+#include "platform/JpegDecoder.h"
+#include "platform/TImage.h"
+#include "platform/TLabel.h"
+#include "platform/TPanel.h"
+#include "platform/TProgressBar.h"
+#include "platform/TxpButton.h"
+#include "platform/TxpCheckBox.h"
+#include "window/Texts.h"
+#include "window/Unit1.h"
 
 #include <QAccessible>
 #include <QFile>
@@ -267,6 +269,48 @@ private slots:
         QCOMPARE(start->role(), QAccessible::Button);
         QCOMPARE(start->text(QAccessible::Name), QStringLiteral(u"Начать"));
         QVERIFY(start->state().disabled);
+    }
+
+    // Every Russian text, held as Windows-1251 bytes made from readable
+    // source, decodes back to what a reader of the source sees.
+    void russianTextsReadBack_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("readable");
+        const auto row = [](const char* name, const std::string& bytes, const char16_t* readable) {
+            QTest::newRow(name) << QByteArray::fromStdString(bytes) << QString::fromUtf16(readable);
+        };
+        row("files missing", texts::kQuestionFilesMissing, u"Текстовый файл не найден!");
+        row("picture missing", texts::kPictureMissing, u"Графический файл не найден!!");
+        row("begin", texts::kBeginRussian, u"Начать");
+        row("next", texts::NextCaption(Language::Russian), u"Далее");
+        row("invitation", texts::InvitationLine(Language::Russian), u"Скачать эту и другие программы на сайте");
+        row("author", texts::AuthorLine(Language::Russian), u"Автор: команда Pelnora");
+        row("town", texts::TownLine(Language::Russian), u"г. Новосибирск");
+        row("wrong answers", texts::WrongAnswersSpoken(Language::Russian, "1"), u"Неверных ответов: 1");
+        row("right answers", texts::RightAnswersSpoken(Language::Russian, "3"), u"Верных ответов: 3");
+        row("questions", texts::QuestionsSpoken(Language::Russian, "12"), u"Вопросов: 12");
+        row("picture", texts::PictureSpoken(Language::Russian), u"Картинка");
+        row("russian box", texts::RussianBoxSpoken(), u"Русский");
+        row("right", texts::RightOutcome(Language::Russian), u"верно");
+        row("wrong", texts::WrongOutcome(Language::Russian), u"неверно");
+        row("the right answer", texts::TheRightAnswer(Language::Russian), u"верный ответ");
+        // The status titles, rank by rank on a scale of 11.
+        const char16_t* titles[] = {u"Незнайка", u"Знайка", u"Всезнайка", u"Умник", u"Вундеркинд", u"Гений"};
+        const int ranks[] = {0, 4, 6, 8, 10, 11};
+        for (int i = 0; i < 6; ++i) {
+            const std::string name = "status " + std::to_string(ranks[i]);
+            QTest::newRow(name.c_str()) << QByteArray::fromStdString(StatusText(ranks[i], 11, Language::Russian))
+                                        << QStringLiteral(u"Ваш статус: \"") + QString::fromUtf16(titles[i]) + u'"';
+        }
+    }
+
+    void russianTextsReadBack()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, readable);
+        QCOMPARE(FromCp1251(bytes.toStdString()), readable);
+        QCOMPARE(ToCp1251(readable), bytes.toStdString());
     }
 
 private:

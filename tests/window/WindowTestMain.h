@@ -1,7 +1,7 @@
 #pragma once
 
-#include "TApplication.h"
-#include "Texts.h"
+#include "platform/TApplication.h"
+#include "window/Texts.h"
 
 #include <QTest>
 
