@@ -50,7 +50,29 @@ near() {  # "r,g,b" "r,g,b" tolerance
     (( ${a1#-} - b1 <= $3 && b1 - a1 <= $3 && a2 - b2 <= $3 && b2 - a2 <= $3 && a3 - b3 <= $3 && b3 - a3 <= $3 ))
 }
 
-click() { xdotool mousemove "$((wx + $1))" "$((wy + $2))" click 1; sleep 0.4; }
+click() { xdotool mousemove "$((wx + $1))" "$((wy + $2))" click 1; }
+
+# Takes shots until the condition holds, for up to five seconds.
+until_shown() {
+    for _ in $(seq 1 100); do
+        shot
+        if "$@"; then return 0; fi
+        sleep 0.05
+    done
+    return 1
+}
+
+# The box is disabled at once, so its check mark is drawn grey.
+english_checked() { [ "$(count 459 238 14 17 'rgb(174,174,174)')" -gt 3 ]; }
+picture_shown() { near "$(pixel 20 40)" "246,243,228" 12 && [ "$(count 13 2 483 25 'rgb(255,255,255)')" -gt 20 ]; }
+lime_on_first() { [ "$(count 262 81 234 30 'rgb(0,255,0)')" -gt 10 ]; }
+judged_second() {
+    [ "$(count 262 81 234 30 'rgb(0,255,0)')" -gt 10 ] ||
+        { [ "$(count 262 81 234 30 'rgb(255,0,0)')" -gt 10 ] && [ "$(count 262 118 234 104 'rgb(0,128,0)')" -gt 10 ]; }
+}
+mark_shown() { [ "$(count 14 30 232 232 'rgb(255,0,0)')" -gt 1500 ] && near "$(pixel 20 40)" "230,230,230" 0; }
+# The mark's digit: a "2" has its upper curve where a "5" has nothing.
+mark_digit() { [ "$(count 153 109 14 30 'rgb(255,0,0)')" -gt 60 ] && echo 2 || echo 5; }
 
 # Started elsewhere, on the quiz's ris folder: the program finds its quiz there.
 cd /
@@ -81,29 +103,22 @@ shot
 
 
 click 470 246        # English
+until_shown english_checked || fail "the English box did not take its check mark"
 click 377 248        # Begin
-shot
-near "$(pixel 20 40)" "246,243,228" 12 || fail "the question picture is not shown (saw $(pixel 20 40))"
-[ "$(count 13 2 483 25 'rgb(255,255,255)')" -gt 20 ] || fail "no status text"
+until_shown picture_shown || fail "the question picture and status are not shown (saw $(pixel 20 40))"
 
 click 379 96         # any answer of question 1 is right
-shot
-[ "$(count 262 81 234 30 'rgb(0,255,0)')" -gt 10 ] || fail "the right answer did not turn lime"
+until_shown lime_on_first || fail "the right answer did not turn lime"
 
 click 377 248        # Next
+until_shown picture_shown || fail "the second question is not shown"
 click 379 96         # answer 1 of question 2: right (lime) or wrong (red, and the right one green)
-shot
-lime=$(count 262 81 234 30 'rgb(0,255,0)')
-red=$(count 262 81 234 30 'rgb(255,0,0)')
-green=$(count 262 118 234 104 'rgb(0,128,0)')
-if [ "$lime" -gt 10 ]; then mark=5; else
-    [ "$red" -gt 10 ] && [ "$green" -gt 10 ] || fail "the wrong answer was not marked red and green"
-    mark=2
-fi
+until_shown judged_second || fail "the second answer was not marked (lime, or red and green)"
+# One of two right gives round(4 * 1 / 2) = 2; both right give 5.
+if lime_on_first; then mark=5; else mark=2; fi
 
 click 377 248        # Next: the end
-shot
-[ "$(count 14 30 232 232 'rgb(255,0,0)')" -gt 1500 ] || fail "the big mark is not shown where the picture was"
-near "$(pixel 20 40)" "230,230,230" 0 || fail "the picture is still shown at the end"
+until_shown mark_shown || fail "the big mark is not shown where the picture was"
+[ "$(mark_digit)" = "$mark" ] || fail "the mark reads $(mark_digit), not $mark"
 echo "played to the end: mark $mark"
 echo "1 passed, 0 failed"
