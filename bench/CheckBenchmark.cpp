@@ -3,9 +3,9 @@
 // Prints both wall times and their ratio, and the checker's peak memory
 // above that of checking a quiz without pictures, against what libjpeg
 // needs for one such picture.
-#include "BareDecode.h"
+#include "bench/BareDecode.h"
 #include "JpegFixtures.h"
-#include "ProcessMemory.h"
+#include "bench/ProcessMemory.h"
 
 #include <fcntl.h>
 #include <sys/resource.h>

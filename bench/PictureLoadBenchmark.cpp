@@ -1,8 +1,8 @@
 // Loading a picture into the 232 x 232 picture control against libjpeg's bare
 // decode of the same bytes. Both run in every iteration, side by side, and
 // the counters give each one's time and their ratio.
-#include "BareDecode.h"
-#include "TestPictures.h"
+#include "bench/BareDecode.h"
+#include "bench/TestPictures.h"
 #include "platform/JpegDecoder.h"
 
 #include <benchmark/benchmark.h>

@@ -1,9 +1,9 @@
 // Peak memory of showing a picture in the 232 x 232 picture control, against
 // what libjpeg itself needs to decode the same file. Each figure comes from a
 // child process of its own, so nothing one run leaves behind counts in another.
-#include "BareDecode.h"
-#include "ProcessMemory.h"
-#include "TestPictures.h"
+#include "bench/BareDecode.h"
+#include "bench/ProcessMemory.h"
+#include "bench/TestPictures.h"
 #include "platform/JpegDecoder.h"
 
 #include <cstdio>

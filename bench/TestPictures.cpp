@@ -1,4 +1,4 @@
-#include "TestPictures.h"
+#include "bench/TestPictures.h"
 
 namespace pelnora::bench {
 

@@ -44,8 +44,9 @@ struct DecodeJob {
     const std::uint8_t* data = nullptr;
     unsigned long size = 0;
     std::FILE* file = nullptr;
-    QSize target;
-    StreamResampler* resampler = nullptr;
+    QSize target;      // the reduction is chosen for it once the size is known...
+    int eighths = 0;   // ...unless given here
+    JpegRowSink* sink = nullptr;
 
     // Out.
     DecodeStatus status = DecodeStatus::Decoded;
@@ -158,7 +159,8 @@ void RunDecode(DecodeJob* job) noexcept
     info.out_color_space = info.num_components == 1 ? JCS_GRAYSCALE : kQRgbLayout;
     info.dct_method = JDCT_FLOAT;
     info.do_fancy_upsampling = TRUE;
-    info.scale_num = static_cast<unsigned>(ReductionEighths(job->facts.size, job->target));
+    info.scale_num =
+        static_cast<unsigned>(job->eighths > 0 ? job->eighths : ReductionEighths(job->facts.size, job->target));
     info.scale_denom = 8;
     job->blockBudget = BlocksOf(info) * JpegLimits::kMaxBlockVisits;
 
@@ -171,8 +173,7 @@ void RunDecode(DecodeJob* job) noexcept
     const int height = static_cast<int>(info.output_height);
     const int components = info.output_components;
     job->facts.decodedSize = QSize(width, height);
-    const QSize target = job->target.isEmpty() ? QSize(width, height) : job->target;
-    if (!job->resampler->Begin(width, height, components, target)) {
+    if (!job->sink->Begin(width, height, components)) {
         job->status = DecodeStatus::OutOfMemory;
         jpeg_destroy_decompress(&info);
         return;
@@ -183,19 +184,19 @@ void RunDecode(DecodeJob* job) noexcept
         const int y = static_cast<int>(info.output_scanline);
         if (jpeg_read_scanlines(&info, row, 1) != 1)
             break;
-        job->resampler->Row(y, row[0]);
+        job->sink->Row(y, row[0]);
     }
     jpeg_finish_decompress(&info);
     jpeg_destroy_decompress(&info);
 }
 
-QImage Finish(DecodeJob& job, StreamResampler& resampler, JpegFacts* facts)
+void Finish(const DecodeJob& job, JpegFacts* facts)
 {
     if (facts != nullptr)
         *facts = job.facts;
     switch (job.status) {
     case DecodeStatus::Decoded:
-        return resampler.Take();
+        return;
     case DecodeStatus::LibraryError:
         throw JpegError(job.messageCode);
     case DecodeStatus::TooLarge:
@@ -209,6 +210,27 @@ QImage Finish(DecodeJob& job, StreamResampler& resampler, JpegFacts* facts)
     }
     throw PictureError("Picture could not be decoded");
 }
+
+// Streams the rows into the resampler, onto the target (or at their own size).
+class ResamplingSink final : public JpegRowSink {
+public:
+    explicit ResamplingSink(QSize target) : target_(target) {}
+
+    bool Begin(int width, int height, int bytesPerPixel) noexcept override
+    {
+        try {
+            return resampler_.Begin(width, height, bytesPerPixel, target_.isEmpty() ? QSize(width, height) : target_);
+        } catch (...) {
+            return false;
+        }
+    }
+    void Row(int y, const std::uint8_t* pixels) noexcept override { resampler_.Row(y, pixels); }
+    QImage Take() { return resampler_.Take(); }
+
+private:
+    QSize target_;
+    StreamResampler resampler_;
+};
 
 struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
@@ -235,16 +257,28 @@ int ReductionEighths(QSize source, QSize target)
     return 8;
 }
 
+void DecodeJpegRows(std::span<const std::uint8_t> bytes, int eighths, JpegRowSink& sink, JpegFacts* facts)
+{
+    auto job = std::make_unique<DecodeJob>();
+    job->data = bytes.data();
+    job->size = static_cast<unsigned long>(bytes.size());
+    job->eighths = eighths;
+    job->sink = &sink;
+    RunDecode(job.get());
+    Finish(*job, facts);
+}
+
 QImage DecodeJpeg(std::span<const std::uint8_t> bytes, QSize target, JpegFacts* facts)
 {
     auto job = std::make_unique<DecodeJob>();
-    StreamResampler resampler;
+    ResamplingSink sink(target);
     job->data = bytes.data();
     job->size = static_cast<unsigned long>(bytes.size());
     job->target = target;
-    job->resampler = &resampler;
+    job->sink = &sink;
     RunDecode(job.get());
-    return Finish(*job, resampler, facts);
+    Finish(*job, facts);
+    return sink.Take();
 }
 
 QImage DecodeJpegFile(const std::string& path, QSize target, JpegFacts* facts)
@@ -260,12 +294,13 @@ QImage DecodeJpegFile(const std::string& path, QSize target, JpegFacts* facts)
         throw PictureError("Picture file too large to show");
 
     auto job = std::make_unique<DecodeJob>();
-    StreamResampler resampler;
+    ResamplingSink sink(target);
     job->file = file.get();
     job->target = target;
-    job->resampler = &resampler;
+    job->sink = &sink;
     RunDecode(job.get());
-    return Finish(*job, resampler, facts);
+    Finish(*job, facts);
+    return sink.Take();
 }
 
 }  // namespace pelnora::platform

@@ -52,6 +52,21 @@ struct JpegFacts {
     bool truncated = false;  // the data ended early; what was decoded is kept
 };
 
+// Receives a picture's rows as libjpeg decodes them. Neither call may throw:
+// they run inside the decoder's error frame.
+class JpegRowSink {
+public:
+    virtual ~JpegRowSink() = default;
+    // False when the sink cannot take the picture (out of memory).
+    virtual bool Begin(int width, int height, int bytesPerPixel) noexcept = 0;
+    // Row y: one grey byte a pixel, or four that read as a QRgb.
+    virtual void Row(int y, const std::uint8_t* pixels) noexcept = 0;
+};
+
+// Decodes a JPEG held in memory into `sink`, reduced to eighths/8 by libjpeg
+// (8: full size), with every safeguard of the loader. Throws as DecodeJpeg.
+void DecodeJpegRows(std::span<const std::uint8_t> bytes, int eighths, JpegRowSink& sink, JpegFacts* facts = nullptr);
+
 // Decodes a JPEG with libjpeg and resamples it onto `target` while the rows
 // stream in, so the full-size picture is never held. libjpeg first reduces
 // in the DCT domain (by 1/8 steps) as far as the target allows; then each

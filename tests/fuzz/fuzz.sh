@@ -11,7 +11,9 @@ mkdir -p "$work/corpus" "$work/artifacts"
 cp -r "$seeds/." "$work/corpus/"
 cd "$work/artifacts"
 status=0
-"$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
+# A multi-megapixel picture takes seconds under the sanitizers on a busy
+# machine; a unit slower than this is a hang.
+"$target" -max_total_time="$seconds" -timeout=30 -rss_limit_mb=2048 -max_len=65536 \
   -print_final_stats=1 "$work/corpus" > "$work/log.txt" 2>&1 || status=$?
 # The figures: the last coverage line, the totals, and any finding.
 grep -E "cov:" "$work/log.txt" | tail -n 1
