@@ -68,6 +68,11 @@ const Sentence kSentences[] = {
     {Say::LineCut, "line longer than 1 MiB: only its first 1 MiB is read",
      "строка длиннее 1 МиБ: читается только её первый 1 МиБ"},
     {Say::ReadAsUtf8, "read as UTF-8", "прочитан как UTF-8"},
+    {Say::AlmostUtf8,
+     "the file is UTF-8 but for a broken sequence on this line, so all of it is read as Windows-1251 and its "
+     "letters show wrong; mend the line or save the file as UTF-8 again",
+     "файл в UTF-8, но в этой строке испорченная последовательность, поэтому весь файл читается как Windows-1251 "
+     "и буквы будут неверными; исправьте строку или сохраните файл в UTF-8 заново"},
     {Say::BrokenUtf8, "{1} byte(s) on this line are not valid UTF-8: they show as \"?\"",
      "байты в этой строке, которые не являются UTF-8 ({1}), будут показаны как \"?\""},
     {Say::Unmappable,

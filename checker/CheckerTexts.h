@@ -24,6 +24,7 @@ enum class Say {
     BareCarriageReturns,
     LineCut,
     ReadAsUtf8,
+    AlmostUtf8,
     BrokenUtf8,
     Unmappable,
     EnglishHighBytes,

@@ -5,6 +5,7 @@
 #include "engine/QuestionBlocks.h"
 #include "engine/QuizFiles.h"
 #include "engine/RuntimeErrors.h"
+#include "engine/TextEncoding.h"
 #include "platform/Cp1251.h"
 #include "platform/Resampler.h"
 #include "platform/TxpButton.h"
@@ -145,6 +146,8 @@ private:
         const std::string& path = reading.path;
         if (reading.encoding.encoding == TextEncoding::Utf8)
             Add(path, 1, Severity::Note, Say::ReadAsUtf8);
+        else
+            CheckAlmostUtf8(reading);
         CheckLines(reading);
 
         if (!reading.count.count) {
@@ -162,6 +165,26 @@ private:
 
         for (std::size_t k = 0; k < reading.questions.size(); ++k)
             CheckQuestion(reading, static_cast<int>(k) + 1, reading.questions[k]);
+    }
+
+    // A UTF-8 file with one broken sequence is no UTF-8 file: all of it is
+    // read as Windows-1251, and every letter shows wrong. Name the line.
+    void CheckAlmostUtf8(const Reading& reading)
+    {
+        int broken = 0;
+        bool utf8Letters = false;
+        for (const auto& [number, line] : reading.lines) {
+            Utf8Validator validator;
+            validator.Feed(line.text);
+            if (!validator.Valid()) {
+                if (broken == 0)
+                    broken = number;
+            } else if (validator.SawMultiByte()) {
+                utf8Letters = true;
+            }
+        }
+        if (broken != 0 && utf8Letters)
+            Add(reading.path, broken, Severity::Warning, Say::AlmostUtf8);
     }
 
     void CheckLines(const Reading& reading)

@@ -193,6 +193,12 @@ INSTANTIATE_TEST_SUITE_P(
                                                                    "blue", "Синий", "Красный", "Зелёный", "Чёрный"}, "\n"));
                   },
                   {{kVru, 1, "note"}, {kVru, 6, "warning"}}, 0},
+        FaultCase{"Utf8WithABrokenSequenceAndNoMark",
+                  [](auto& d) {
+                      d.Write("ris/vru.ani", Lines({"2", "red", "Красный", "Зелёный", "Синий", "Ч\xD1",
+                                                   "blue", "Синий", "Красный", "Зелёный", "Чёрный"}, "\n"));
+                  },
+                  {{kVru, 6, "warning"}}, 0},
         FaultCase{"Utf8Emoji",
                   [](auto& d) {
                       d.Write("ris/vru.ani", Lines({"2", "red", "Красный 🐱", "Зелёный", "Синий", "Чёрный", "blue", "Синий",
