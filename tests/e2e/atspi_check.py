@@ -120,7 +120,19 @@ def main():
     for hidden in ("link 'example.org'", "label 'Pelnora'", "label '5'"):
         if hidden in after:
             sys.exit(f"FAIL: {hidden} is read out though it is hidden")
-    print("After one answered question:\n" + "\n".join(tree(app)))
+    print("After one answered question:\n" + "\n".join(tree(app)) + "\n")
+
+    # The rest of the game through the keyboard's way in: the answer buttons' actions.
+    act(node(app, "push button", "Next"))
+    wait_for(app, ["push button 'Fox'"], "the second question")
+    act(node(app, "push button", "Fox"))
+    wait_for(app, ["push button 'Fox' (right)", "label 'Right answers: 2'"], "the second answer")
+    act(node(app, "push button", "Next"))
+    end = wait_for(app, ["label '5'", "label 'Right answers: 2'", "progress bar '' value 2 of 0..2",
+                         "label 'Questions: 2'"], "the end")
+    if "image 'Picture'" in end:
+        sys.exit("FAIL: the hidden picture is read out at the end")
+    print("At the end:\n" + "\n".join(tree(app)))
     print("1 passed, 0 failed")
 
 
