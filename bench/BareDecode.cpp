@@ -30,7 +30,8 @@ private:
 unsigned BareDecode(const std::uint8_t* data, std::size_t size)
 {
     ChecksumSink sink;
-    platform::DecodeJpegRows({data, size}, 8, sink);
+    // libjpeg's own plain RGB rows, not the loader's QRgb layout.
+    platform::DecodeJpegRows({data, size}, 8, sink, nullptr, platform::JpegPixels::Rgb);
     return sink.Checksum();
 }
 

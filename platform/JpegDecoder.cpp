@@ -46,6 +46,7 @@ struct DecodeJob {
     std::FILE* file = nullptr;
     QSize target;      // the reduction is chosen for it once the size is known...
     int eighths = 0;   // ...unless given here
+    JpegPixels pixels = JpegPixels::QRgb;
     JpegRowSink* sink = nullptr;
 
     // Out.
@@ -156,7 +157,9 @@ void RunDecode(DecodeJob* job) noexcept
         return;
     }
     // Colour comes out as 8-bit RGB laid out like a QRgb, so whole pixels are copied.
-    info.out_color_space = info.num_components == 1 ? JCS_GRAYSCALE : kQRgbLayout;
+    info.out_color_space = info.num_components == 1                   ? JCS_GRAYSCALE
+                           : job->pixels == JpegPixels::QRgb ? kQRgbLayout
+                                                               : JCS_RGB;
     info.dct_method = JDCT_FLOAT;
     info.do_fancy_upsampling = TRUE;
     info.scale_num =
@@ -257,9 +260,11 @@ int ReductionEighths(QSize source, QSize target)
     return 8;
 }
 
-void DecodeJpegRows(std::span<const std::uint8_t> bytes, int eighths, JpegRowSink& sink, JpegFacts* facts)
+void DecodeJpegRows(std::span<const std::uint8_t> bytes, int eighths, JpegRowSink& sink, JpegFacts* facts,
+                    JpegPixels pixels)
 {
     auto job = std::make_unique<DecodeJob>();
+    job->pixels = pixels;
     job->data = bytes.data();
     job->size = static_cast<unsigned long>(bytes.size());
     job->eighths = eighths;

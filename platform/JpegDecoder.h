@@ -63,9 +63,14 @@ public:
     virtual void Row(int y, const std::uint8_t* pixels) noexcept = 0;
 };
 
+// How colour rows come: four bytes that read as a QRgb (what the loader
+// uses), or libjpeg's plain three-byte RGB.
+enum class JpegPixels { QRgb, Rgb };
+
 // Decodes a JPEG held in memory into `sink`, reduced to eighths/8 by libjpeg
 // (8: full size), with every safeguard of the loader. Throws as DecodeJpeg.
-void DecodeJpegRows(std::span<const std::uint8_t> bytes, int eighths, JpegRowSink& sink, JpegFacts* facts = nullptr);
+void DecodeJpegRows(std::span<const std::uint8_t> bytes, int eighths, JpegRowSink& sink, JpegFacts* facts = nullptr,
+                    JpegPixels pixels = JpegPixels::QRgb);
 
 // Decodes a JPEG with libjpeg and resamples it onto `target` while the rows
 // stream in, so the full-size picture is never held. libjpeg first reduces
