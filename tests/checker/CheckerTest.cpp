@@ -1,4 +1,5 @@
 #include "JpegFixtures.h"
+#include "QuizText.h"
 #include "TempWorkDir.h"
 
 #include <gtest/gtest.h>
@@ -63,13 +64,7 @@ std::multiset<Finding> Findings(const std::string& output)
     return found;
 }
 
-std::string Lines(std::initializer_list<std::string> lines, const char* end = "\r\n")
-{
-    std::string text;
-    for (const std::string& line : lines)
-        text += line + end;
-    return text;
-}
+using testing::Lines;
 
 std::string Jpeg(int width, int height, testing::JpegOptions options = {})
 {

@@ -1,3 +1,4 @@
+#include "QuizText.h"
 #include "ScriptedRandom.h"
 #include "TempWorkDir.h"
 #include "engine/QuizState.h"
@@ -11,14 +12,7 @@ namespace {
 
 using testing::ScriptedRandom;
 
-// Question file text from lines, with the CR LF ends of a file written on Windows.
-std::string Lines(std::initializer_list<std::string> lines)
-{
-    std::string text;
-    for (const std::string& line : lines)
-        text += line + "\r\n";
-    return text;
-}
+using testing::Lines;
 
 const std::string kTwoQuestions =
     Lines({"2", "owl", "Owl", "Fox", "Bear", "Hare", "hedgehog", "Hedgehog", "Mouse", "Mole", "Badger"});

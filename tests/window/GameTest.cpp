@@ -1,4 +1,5 @@
 #include "JpegFixtures.h"
+#include "QuizText.h"
 #include "RecordingDesktop.h"
 #include "ScriptedRandom.h"
 #include "TempWorkDir.h"
@@ -24,13 +25,7 @@ using namespace pelnora::platform;
 
 namespace {
 
-std::string Lines(std::initializer_list<std::string> lines)
-{
-    std::string text;
-    for (const std::string& line : lines)
-        text += line + "\r\n";
-    return text;
-}
+using testing::Lines;
 
 std::string SolidJpeg(QRgb colour)
 {
