@@ -235,6 +235,24 @@ private:
     StreamResampler resampler_;
 };
 
+// A job that reads the picture from memory. Jobs live on the heap: libjpeg's
+// structures are large.
+std::unique_ptr<DecodeJob> MemoryJob(std::span<const std::uint8_t> bytes)
+{
+    auto job = std::make_unique<DecodeJob>();
+    job->data = bytes.data();
+    job->size = static_cast<unsigned long>(bytes.size());
+    return job;
+}
+
+// Runs a prepared job into the sink; throws for whatever stopped it.
+void Decode(DecodeJob& job, JpegRowSink& sink, JpegFacts* facts)
+{
+    job.sink = &sink;
+    RunDecode(&job);
+    Finish(job, facts);
+}
+
 struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
@@ -263,26 +281,18 @@ int ReductionEighths(QSize source, QSize target)
 void DecodeJpegRows(std::span<const std::uint8_t> bytes, int eighths, JpegRowSink& sink, JpegFacts* facts,
                     JpegPixels pixels)
 {
-    auto job = std::make_unique<DecodeJob>();
-    job->pixels = pixels;
-    job->data = bytes.data();
-    job->size = static_cast<unsigned long>(bytes.size());
+    auto job = MemoryJob(bytes);
     job->eighths = eighths;
-    job->sink = &sink;
-    RunDecode(job.get());
-    Finish(*job, facts);
+    job->pixels = pixels;
+    Decode(*job, sink, facts);
 }
 
 QImage DecodeJpeg(std::span<const std::uint8_t> bytes, QSize target, JpegFacts* facts)
 {
-    auto job = std::make_unique<DecodeJob>();
-    ResamplingSink sink(target);
-    job->data = bytes.data();
-    job->size = static_cast<unsigned long>(bytes.size());
+    auto job = MemoryJob(bytes);
     job->target = target;
-    job->sink = &sink;
-    RunDecode(job.get());
-    Finish(*job, facts);
+    ResamplingSink sink(target);
+    Decode(*job, sink, facts);
     return sink.Take();
 }
 
@@ -299,12 +309,10 @@ QImage DecodeJpegFile(const std::string& path, QSize target, JpegFacts* facts)
         throw PictureError("Picture file too large to show");
 
     auto job = std::make_unique<DecodeJob>();
-    ResamplingSink sink(target);
     job->file = file.get();
     job->target = target;
-    job->sink = &sink;
-    RunDecode(job.get());
-    Finish(*job, facts);
+    ResamplingSink sink(target);
+    Decode(*job, sink, facts);
     return sink.Take();
 }
 
