@@ -27,6 +27,12 @@ TEST(Cp1251, EveryByteHasItsOwnCharacterAndComesBack)
     EXPECT_EQ(seen.size(), 256);
     EXPECT_EQ(FromCp1251("\x98")[0].unicode(), 0x0098);
     EXPECT_EQ(FromCp1251("\xC0\xE8\xA8\xB8"), QStringLiteral(u"АиЁё"));
+    EXPECT_EQ(FromCp1251(std::string("a\0b\x98\x98z", 6)), QString::fromUtf16(u"a\0b\u0098\u0098z", 6));
+}
+
+TEST(Cp1251, CharactersTheCodePageLacksBecomeQuestionMarks)
+{
+    EXPECT_EQ(ToCp1251(QString::fromUtf16(u"a\u20AC\u00A9\U0001F600\u4E2D\u0098\u0416")), "a\x88\xA9??\x98\xC6");
 }
 
 TEST(Cp1251, MnemonicsReadAsTheirLetters)
