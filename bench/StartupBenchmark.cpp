@@ -2,7 +2,8 @@
 // seen from outside on the X server (run under xvfb-run), for pelnora on the
 // sample quiz and for the least Qt Widgets program showing a window of the
 // same size, in alternating runs; prints the medians, their ratio and each
-// one's peak memory at the first frame.
+// one's peak memory at the first frame. Given the same window with one line
+// of text, it runs that too: what drawing any text at all costs.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -35,15 +36,16 @@ struct Program {
 struct Start {
     double milliseconds = -1;
     long peakKilobytes = -1;
+    long privateKilobytes = -1;  // anonymous memory: what is not shared with other programs
 };
 
-long PeakKilobytes(pid_t pid)
+long StatusKilobytes(pid_t pid, const std::string& field)
 {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
     std::string line;
     while (std::getline(status, line)) {
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::stol(line.substr(6));
+        if (line.rfind(field + ":", 0) == 0)
+            return std::stol(line.substr(field.size() + 1));
     }
     return -1;
 }
@@ -99,7 +101,8 @@ Start Measure(Display* display, const Program& program)
                 XDestroyImage(image);
                 if (pixel == program.colour) {
                     start.milliseconds = std::chrono::duration<double, std::milli>(Clock::now() - begin).count();
-                    start.peakKilobytes = PeakKilobytes(child);
+                    start.peakKilobytes = StatusKilobytes(child, "VmHWM");
+                    start.privateKilobytes = StatusKilobytes(child, "RssAnon");
                     break;
                 }
             }
@@ -118,12 +121,30 @@ double Median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
+struct Runs {
+    std::vector<double> milliseconds;
+    std::vector<double> peakKilobytes;
+    std::vector<double> privateKilobytes;
+
+    void Add(const Start& start)
+    {
+        milliseconds.push_back(start.milliseconds);
+        peakKilobytes.push_back(static_cast<double>(start.peakKilobytes));
+        privateKilobytes.push_back(static_cast<double>(start.privateKilobytes));
+    }
+    void Print(const char* label) const
+    {
+        std::printf("  %-22s %7.1f ms   peak memory %6.1f MB, private %5.1f MB\n", label, Median(milliseconds),
+                    Median(peakKilobytes) / 1024.0, Median(privateKilobytes) / 1024.0);
+    }
+};
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     if (argc < 4) {
-        std::fprintf(stderr, "usage: %s PELNORA MINIMAL-WINDOW SAMPLE-FOLDER [RUNS]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s PELNORA MINIMAL-WINDOW SAMPLE-FOLDER [RUNS [TEXT-WINDOW]]\n", argv[0]);
         return 2;
     }
     const int runs = argc > 4 ? std::atoi(argv[4]) : 21;
@@ -133,30 +154,43 @@ int main(int argc, char** argv)
         return 2;
     }
     // The status line's colour (64, 119, 74) stands for pelnora's painted
-    // frame; the minimal window is filled with the same colour.
+    // frame; the reference windows are filled with the same colour.
     const Program pelnora{"pelnora", argv[1], {argv[3]}, "Pelnora 1.0", 0x40774A, 200, 14};
-    const Program minimal{"minimal window", argv[2], {}, "Minimal window", 0x40774A, 200, 14};
+    const Program minimal{"minimal Qt window", argv[2], {}, "Minimal window", 0x40774A, 200, 14};
+    const Program text{"one line of text", argc > 5 ? argv[5] : "", {}, "Text window", 0x40774A, 200, 14};
+    std::vector<const Program*> programs{&pelnora, &minimal};
+    if (!text.path.empty())
+        programs.push_back(&text);
 
-    std::vector<double> ours, theirs, ourPeaks, theirPeaks;
-    Measure(display, minimal);  // the first start warms the disk cache for both
-    Measure(display, pelnora);
+    std::vector<Runs> results(programs.size());
+    for (const Program* program : programs)
+        Measure(display, *program);  // the first starts warm the disk cache
     for (int run = 0; run < runs; ++run) {
-        for (const Program* program : {&pelnora, &minimal}) {
-            const Start start = Measure(display, *program);
+        for (std::size_t i = 0; i < programs.size(); ++i) {
+            const Start start = Measure(display, *programs[i]);
             if (start.milliseconds < 0) {
-                std::fprintf(stderr, "%s showed no painted frame\n", program->label);
+                std::fprintf(stderr, "%s showed no painted frame\n", programs[i]->label);
                 return 1;
             }
-            (program == &pelnora ? ours : theirs).push_back(start.milliseconds);
-            (program == &pelnora ? ourPeaks : theirPeaks).push_back(static_cast<double>(start.peakKilobytes));
+            results[i].Add(start);
         }
     }
-    const double ratio = Median(ours) / Median(theirs);
     std::printf("%d alternating runs each, time to the first painted frame (median)\n", runs);
-    std::printf("  minimal Qt window  %7.1f ms   peak memory %6.1f MB\n", Median(theirs), Median(theirPeaks) / 1024.0);
-    std::printf("  pelnora            %7.1f ms   peak memory %6.1f MB\n", Median(ours), Median(ourPeaks) / 1024.0);
-    std::printf("  ratio %.3f (target at most 1.15), memory above the minimal window %.1f MB (target at most 4)\n",
-                ratio, (Median(ourPeaks) - Median(theirPeaks)) / 1024.0);
+    for (std::size_t i = 0; i < programs.size(); ++i)
+        results[i].Print(programs[i]->label);
+    const Runs& ours = results[0];
+    const Runs& least = results[1];
+    std::printf("  ratio %.3f (target at most 1.15), memory above the minimal window %.1f MB (target at most 4), "
+                "private memory above it %.1f MB\n",
+                Median(ours.milliseconds) / Median(least.milliseconds),
+                (Median(ours.peakKilobytes) - Median(least.peakKilobytes)) / 1024.0,
+                (Median(ours.privateKilobytes) - Median(least.privateKilobytes)) / 1024.0);
+    if (programs.size() > 2) {
+        const Runs& texted = results[2];
+        std::printf("  one line of text alone: ratio %.3f, memory above the minimal window %.1f MB\n",
+                    Median(texted.milliseconds) / Median(least.milliseconds),
+                    (Median(texted.peakKilobytes) - Median(least.peakKilobytes)) / 1024.0);
+    }
     XCloseDisplay(display);
     return 0;
 }

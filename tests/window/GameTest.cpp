@@ -31,7 +31,9 @@ std::string SolidJpeg(QRgb colour)
 {
     QImage picture(40, 40, QImage::Format_RGB32);
     picture.fill(colour);
-    const testing::Bytes bytes = testing::MakeJpeg(picture, {.progressive = true});
+    testing::JpegOptions progressive;
+    progressive.progressive = true;
+    const testing::Bytes bytes = testing::MakeJpeg(picture, progressive);
     return std::string(bytes.begin(), bytes.end());
 }
 
