@@ -32,11 +32,15 @@ public:
         if (caption == caption_)
             return;
         caption_ = caption;
+        captionText_ = FromCp1251(caption);
         spokenName_.CaptionShown(*this, SpokenCaption());
         CaptionChanged();
         this->update();
     }
     const std::string& Caption() const { return caption_; }
+    // The caption as it is drawn, converted once when it changes rather than
+    // at every paint.
+    const QString& CaptionText() const { return captionText_; }
 
     void SetFont(const TFont& font)
     {
@@ -76,7 +80,7 @@ public:
 
 protected:
     // The caption as a screen reader reads it.
-    virtual QString SpokenCaption() const { return FromCp1251(caption_); }
+    virtual QString SpokenCaption() const { return captionText_; }
     virtual void CaptionChanged() {}
     virtual void FontChanged() {}
     virtual void ColorChanged() {}
@@ -86,6 +90,7 @@ protected:
 
 private:
     std::string caption_;
+    QString captionText_;
     TFont font_;
     TColor color_ = clBtnFace;
     SpokenName spokenName_;

@@ -1,6 +1,5 @@
 #include "platform/TForm.h"
 
-#include "platform/Cp1251.h"
 #include "platform/Screen.h"
 
 #include <QGuiApplication>
@@ -20,7 +19,7 @@ TForm::TForm()
 
 void TForm::CaptionChanged()
 {
-    setWindowTitle(FromCp1251(Caption()));
+    setWindowTitle(CaptionText());
 }
 
 void TForm::ColorChanged()

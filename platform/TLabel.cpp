@@ -1,6 +1,5 @@
 #include "platform/TLabel.h"
 
-#include "platform/Cp1251.h"
 
 #include <QPainter>
 
@@ -29,7 +28,7 @@ void TLabel::FitToText()
     if (!autoSize_)
         return;
     const QFontMetrics metrics(font());
-    resize(metrics.horizontalAdvance(FromCp1251(Caption())), metrics.height());
+    resize(metrics.horizontalAdvance(CaptionText()), metrics.height());
 }
 
 void TLabel::paintEvent(QPaintEvent* /*event*/)
@@ -38,7 +37,7 @@ void TLabel::paintEvent(QPaintEvent* /*event*/)
     painter.setPen(ToQColor(Font().Color));
     painter.setFont(font());
     const Qt::Alignment across = alignment_ == TAlignment::taCenter ? Qt::AlignHCenter : Qt::AlignLeft;
-    painter.drawText(rect(), across | Qt::AlignTop | Qt::TextSingleLine, FromCp1251(Caption()));
+    painter.drawText(rect(), across | Qt::AlignTop | Qt::TextSingleLine, CaptionText());
 }
 
 }  // namespace pelnora::platform

@@ -1,6 +1,5 @@
 #include "platform/TPanel.h"
 
-#include "platform/Cp1251.h"
 
 #include <QPainter>
 
@@ -55,7 +54,7 @@ void TPanel::paintEvent(QPaintEvent* /*event*/)
     painter.setClipRect(inside);
     painter.setPen(ToQColor(Font().Color));
     painter.setFont(font());
-    painter.drawText(inside, Qt::AlignCenter | Qt::TextSingleLine, FromCp1251(Caption()));
+    painter.drawText(inside, Qt::AlignCenter | Qt::TextSingleLine, CaptionText());
 }
 
 }  // namespace pelnora::platform

@@ -1,6 +1,5 @@
 #include "platform/TxpButton.h"
 
-#include "platform/Cp1251.h"
 
 #include <QKeyEvent>
 #include <QLinearGradient>
@@ -78,7 +77,7 @@ void TxpButton::paintEvent(QPaintEvent* /*event*/)
     painter.setClipRect(textArea);
     painter.setFont(font());
     painter.setPen(CaptionColor());
-    painter.drawText(textArea, Qt::AlignCenter | Qt::TextSingleLine | Qt::TextShowMnemonic, FromCp1251(Caption()));
+    painter.drawText(textArea, Qt::AlignCenter | Qt::TextSingleLine | Qt::TextShowMnemonic, CaptionText());
 }
 
 }  // namespace pelnora::platform

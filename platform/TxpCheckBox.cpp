@@ -1,6 +1,5 @@
 #include "platform/TxpCheckBox.h"
 
-#include "platform/Cp1251.h"
 
 #include <QPainter>
 
@@ -47,7 +46,7 @@ void TxpCheckBox::paintEvent(QPaintEvent* /*event*/)
     painter.setFont(font());
     painter.setPen(CaptionColor());
     painter.drawText(textArea, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextShowMnemonic,
-                     FromCp1251(Caption()));
+                     CaptionText());
     if (hasFocus()) {
         painter.setPen(QPen(Qt::black, 1.0, Qt::DotLine));
         painter.drawRect(textArea.adjusted(-1, 0, -1, -1));

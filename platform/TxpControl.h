@@ -30,7 +30,7 @@ protected:
     // Runs the concrete control's OnClick with itself as the sender.
     virtual void RunOnClick() = 0;
 
-    QString SpokenCaption() const override { return WithoutMnemonics(FromCp1251(Caption())); }
+    QString SpokenCaption() const override { return WithoutMnemonics(CaptionText()); }
     void keyPressEvent(QKeyEvent* event) override;
     // Qt delivers the second press of a double click as a double-click event
     // and would take it as a press; like the platform this design comes
