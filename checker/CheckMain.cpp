@@ -3,7 +3,9 @@
 // error, 2 when the folder cannot be read at all. Writes nothing.
 #include "checker/CheckerTexts.h"
 #include "checker/QuizChecker.h"
-#include "window/CommandLine.h"
+#include "platform/Fonts.h"
+#include "quiz/CommandLine.h"
+#include "quiz/QuizFolder.h"
 
 #include <QGuiApplication>
 
@@ -33,20 +35,20 @@ int main(int argc, char** argv)
     const pelnora::CommandLine line = pelnora::ParseCommandLine({argv + 1, argv + argc});
     if (const auto status = pelnora::AnswerWithoutRunning(line, "pelnora-check", kUsage))
         return *status;
-    if (!line.folder.empty()) {
-        if (const std::string problem = pelnora::EnterQuizFolder(line.folder); !problem.empty()) {
-            std::fprintf(stderr, "pelnora-check: %s\n", problem.c_str());
-            return 2;
-        }
+    const pelnora::QuizFolderOpening opening = pelnora::OpenQuizFolder(line.folder);
+    if (!opening.folder) {
+        std::fprintf(stderr, "pelnora-check: %s\n", opening.problem.c_str());
+        return 2;
     }
 
     // Answers are measured with the window's fonts, which needs no display.
     if (std::getenv("QT_QPA_PLATFORM") == nullptr)
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QGuiApplication application(argc, argv);
+    pelnora::platform::InstallFontSubstitutions();  // the same fonts as the game
 
     const bool russian = pelnora::checker::RussianLocale();
-    const pelnora::checker::CheckReport report = pelnora::checker::CheckQuiz(russian);
+    const pelnora::checker::CheckReport report = pelnora::checker::CheckQuiz(*opening.folder, russian);
     for (const auto& diagnostic : report.diagnostics)
         std::printf("%s\n", pelnora::checker::Format(diagnostic).c_str());
     using pelnora::checker::Severity;

@@ -1,6 +1,11 @@
 #include "checker/CheckerTexts.h"
 
+#include "engine/Cp1251Codec.h"
+#include "quiz/ChildTexts.h"
+
 #include <cstdlib>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace pelnora::checker {
@@ -17,16 +22,16 @@ struct Sentence {
 const Sentence kSentences[] = {
     {Say::FileMissing,
      "question file missing: both ris/ven.ani and ris/vru.ani must be present, or neither language starts "
-     "(the child sees \"Текстовый файл не найден!\")",
+     "(the child sees \"{files-missing}\")",
      "нет файла вопросов: должны быть оба файла, ris/ven.ani и ris/vru.ani, иначе не начнётся ни один язык "
-     "(ребёнок увидит \"Текстовый файл не найден!\")"},
+     "(ребёнок увидит \"{files-missing}\")"},
     {Say::NotARegularFile, "not a regular file: neither language starts; put the question file itself here",
      "это не обычный файл: не начнётся ни один язык; положите сюда сам файл вопросов"},
-    {Say::CannotOpen, "cannot be opened ({1}): Start shows this error and the quiz does not begin",
-     "не открывается ({1}): по кнопке \"Начать\" появится эта ошибка, и викторина не начнётся"},
+    {Say::CannotOpen, "cannot be opened ({1}): \"{begin}\" shows this error and the quiz does not begin",
+     "не открывается ({1}): по кнопке \"{begin}\" появится эта ошибка, и викторина не начнётся"},
     {Say::CountRefused,
-     "the number of questions is refused: \"{1}\"; Start shows this error; write the number alone on line 1",
-     "число вопросов не принято: \"{1}\"; по кнопке \"Начать\" появится эта ошибка; напишите в строке 1 "
+     "the number of questions is refused: \"{1}\"; \"{begin}\" shows this error; write the number alone on line 1",
+     "число вопросов не принято: \"{1}\"; по кнопке \"{begin}\" появится эта ошибка; напишите в строке 1 "
      "только число"},
     {Say::CountAboveQuestions,
      "line 1 says {1} questions but the file holds {2}: the quiz ends after {2} and the mark can never reach 5; "
@@ -45,16 +50,16 @@ const Sentence kSentences[] = {
      "эта пустая строка заканчивает викторину: строки с текстом после неё ({1}) никогда не будут заданы; "
      "уберите пустую строку"},
     {Say::PictureMissing,
-     "picture \"{1}.jpg\" is not in ris: the child sees \"Графический файл не найден!!\" and the picture before",
-     "картинки \"{1}.jpg\" нет в папке ris: ребёнок увидит \"Графический файл не найден!!\" и прежнюю картинку"},
+     "picture \"{1}.jpg\" is not in ris: the child sees \"{picture-missing}\" and the picture before",
+     "картинки \"{1}.jpg\" нет в папке ris: ребёнок увидит \"{picture-missing}\" и прежнюю картинку"},
     {Say::PictureOutside,
      "picture name \"{1}\" holds a slash: pictures must lie in ris itself, so it reads as missing",
      "в имени картинки \"{1}\" есть косая черта: картинки должны лежать в самой папке ris, эта считается "
      "ненайденной"},
     {Say::PictureBroken,
-     "picture {1} cannot be shown ({2}): the child sees \"Графический файл не найден!!\"; save it as a JPEG "
+     "picture {1} cannot be shown ({2}): the child sees \"{picture-missing}\"; save it as a JPEG "
      "in RGB or grey",
-     "картинку {1} нельзя показать ({2}): ребёнок увидит \"Графический файл не найден!!\"; сохраните её как "
+     "картинку {1} нельзя показать ({2}): ребёнок увидит \"{picture-missing}\"; сохраните её как "
      "JPEG в RGB или в оттенках серого"},
     {Say::PictureCutShort, "picture {1} is cut short: the part that is missing shows grey; save it again",
      "файл картинки {1} оборван: недостающая часть будет серой; сохраните её заново"},
@@ -117,6 +122,16 @@ std::string Text(Say what, bool russian, std::initializer_list<std::string> argu
     for (const Sentence& sentence : kSentences) {
         if (sentence.what == what)
             text = russian ? sentence.russian : sentence.english;
+    }
+    // The child's own texts, as the window shows them.
+    const std::pair<const char*, std::string> quoted[] = {
+        {"{files-missing}", Cp1251ToUtf8(texts::kQuestionFilesMissing)},
+        {"{picture-missing}", Cp1251ToUtf8(texts::kPictureMissing)},
+        {"{begin}", Cp1251ToUtf8(texts::BeginCaption(russian ? Language::Russian : Language::English))},
+    };
+    for (const auto& [mark, value] : quoted) {
+        for (auto at = text.find(mark); at != std::string::npos; at = text.find(mark, at + value.size()))
+            text.replace(at, std::string_view(mark).size(), value);
     }
     const std::vector<std::string> values(arguments);
     for (std::size_t i = values.size(); i > 0; --i) {

@@ -1,6 +1,7 @@
 #include "checker/PictureCheck.h"
 
 #include "platform/JpegDecoder.h"
+#include "quiz/QuizLayout.h"
 
 #include <algorithm>
 #include <atomic>
@@ -9,9 +10,6 @@
 namespace pelnora::checker {
 
 namespace {
-
-// The program's picture area: 232 x 232 at the usual pixel ratio.
-const QSize kPictureArea(232, 232);
 
 PictureVerdict Check(const std::string& path)
 {

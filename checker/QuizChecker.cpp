@@ -3,14 +3,15 @@
 #include "checker/CheckerTexts.h"
 #include "checker/PictureCheck.h"
 #include "engine/QuestionBlocks.h"
+#include "engine/Cp1251Codec.h"
 #include "engine/QuizFiles.h"
 #include "engine/RuntimeErrors.h"
 #include "engine/TextEncoding.h"
 #include "platform/Cp1251.h"
 #include "platform/Resampler.h"
 #include "platform/TxpButton.h"
-#include "window/AnswerButtons.h"
-#include "window/PictureLookup.h"
+#include "quiz/PictureIndex.h"
+#include "quiz/QuizLayout.h"
 
 #include <QFontMetrics>
 
@@ -26,8 +27,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kPictureAreaSide = 232;
-
 // A question file's text as the quiz reads it, line by line, and its
 // questions as the quiz draws them.
 struct Reading {
@@ -39,7 +38,7 @@ struct Reading {
         int line = 0;  // of the picture name
         QuestionBlock block;
         int answersInFile = 4;  // the rest lie past the end of the file
-        std::optional<std::string> picture;  // the file found for it
+        std::optional<std::string> picture;  // the file found for it, as ris/<name>
     };
 
     std::string path;
@@ -55,7 +54,7 @@ struct Reading {
 
 std::string Utf8(const std::string& cp1251)
 {
-    return platform::FromCp1251(cp1251).toStdString();
+    return Cp1251ToUtf8(cp1251);
 }
 
 std::string Trimmed(const std::string& text)
@@ -68,7 +67,12 @@ std::string Trimmed(const std::string& text)
 
 class Checker {
 public:
-    explicit Checker(bool russian) : russian_(russian) {}
+    Checker(const QuizFolder& folder, bool russian)
+        : folder_(folder)
+        , russian_(russian)
+        , pictures_(folder.Pictures())
+    {
+    }
 
     CheckReport Run()
     {
@@ -89,27 +93,28 @@ private:
     void Add(const std::string& file, int line, Severity severity, Say what,
              std::initializer_list<std::string> arguments = {})
     {
-        report_.diagnostics.push_back({file, line, severity, Text(what, russian_, arguments)});
+        report_.diagnostics.push_back({file, line, severity, what, Text(what, russian_, arguments)});
     }
 
     Reading Read(Language language)
     {
         Reading reading;
         reading.language = language;
-        reading.path = QuestionFilePath(language);
+        reading.path = QuestionFileInQuiz(language).string();
+        const fs::path filePath = folder_.QuestionFile(language);
         std::error_code error;
-        if (!fs::exists(reading.path, error)) {
+        if (!fs::exists(filePath, error)) {
             Add(reading.path, 0, Severity::Error, Say::FileMissing);
             return reading;
         }
-        if (!FileExists(reading.path)) {
+        if (!FileExists(filePath)) {
             Add(reading.path, 0, Severity::Error, Say::NotARegularFile);
             return reading;
         }
 
         QuestionFile file;
         try {
-            file.Open(reading.path);
+            file.Open(filePath);
         } catch (const InputOutputError& failure) {
             Add(reading.path, 0, Severity::Error, Say::CannotOpen, {failure.what()});
             return reading;
@@ -129,7 +134,8 @@ private:
             }
             Reading::Question question{line, std::move(*block), 4, std::nullopt};
             question.answersInFile = std::clamp(static_cast<int>(reading.lines.size()) - line, 0, 4);
-            question.picture = FindQuestionPicture(question.block.pictureName, question.block.pictureNameAsWritten);
+            if (const auto found = pictures_.Find(question.block.pictureName, question.block.pictureNameAsWritten))
+                question.picture = (fs::path(kPictureFolder) / found->filename()).string();
             reading.questions.push_back(std::move(question));
         }
         while (!file.PastTheEnd()) {
@@ -282,10 +288,11 @@ private:
     {
         std::vector<std::string> paths;
         for (const auto& [path, use] : pictureUses_)
-            paths.push_back(path);
+            paths.push_back((folder_.Root() / path).string());
         for (const PictureVerdict& verdict : CheckPictures(paths)) {
-            const auto& [file, line] = pictureUses_.find(verdict.path)->second;
-            const std::string shown = ShownName(verdict.path);
+            const std::string relative = fs::path(verdict.path).lexically_relative(folder_.Root()).string();
+            const auto& [file, line] = pictureUses_.find(relative)->second;
+            const std::string shown = ShownName(relative);
             if (!verdict.problem.empty()) {
                 Add(file, line, Severity::Error, Say::PictureBroken, {shown, verdict.problem});
                 continue;
@@ -311,19 +318,14 @@ private:
             if (!reading->read)
                 return;
         }
-        std::error_code error;
-        std::vector<std::string> unused;
-        for (fs::directory_iterator it(kPictureFolder, error), end; !error && it != end; it.increment(error)) {
-            std::string extension = it->path().extension().string();
+        for (const std::string& name : pictures_.FileNames()) {
+            std::string extension = fs::path(name).extension().string();
             std::transform(extension.begin(), extension.end(), extension.begin(),
                            [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-            const std::string path = std::string(kPictureFolder) + "/" + it->path().filename().string();
-            if (extension == ".jpg" && FileExists(path) && !pictureUses_.contains(path))
-                unused.push_back(path);
+            const std::string path = std::string(kPictureFolder) + "/" + name;
+            if (extension == ".jpg" && !pictureUses_.contains(path))
+                Add(ShownName(path), 0, Severity::Note, Say::Unused);
         }
-        std::sort(unused.begin(), unused.end());
-        for (const std::string& path : unused)
-            report_.diagnostics.push_back({ShownName(path), 0, Severity::Note, Text(Say::Unused, russian_)});
     }
 
     // File names are shown as they are on disk, read as UTF-8 where they are.
@@ -332,7 +334,9 @@ private:
         return QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size())).toStdString();
     }
 
+    const QuizFolder& folder_;
     bool russian_;
+    PictureIndex pictures_;
     CheckReport report_;
     // Each picture found, with the first question line that uses it.
     std::map<std::string, std::pair<std::string, int>> pictureUses_;
@@ -346,9 +350,9 @@ int CheckReport::Count(Severity severity) const
                                           [severity](const Diagnostic& d) { return d.severity == severity; }));
 }
 
-CheckReport CheckQuiz(bool russian)
+CheckReport CheckQuiz(const QuizFolder& folder, bool russian)
 {
-    return Checker(russian).Run();
+    return Checker(folder, russian).Run();
 }
 
 std::string Format(const Diagnostic& diagnostic)

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "checker/CheckerTexts.h"
+#include "quiz/QuizFolder.h"
+
 #include <string>
 #include <vector>
 
@@ -12,7 +15,8 @@ struct Diagnostic {
     std::string file;
     int line = 0;
     Severity severity = Severity::Error;
-    std::string message;  // UTF-8
+    Say kind = Say::FileMissing;  // what was found, whatever the words
+    std::string message;          // UTF-8
 };
 
 struct CheckReport {
@@ -20,12 +24,12 @@ struct CheckReport {
     int Count(Severity severity) const;
 };
 
-// Checks the quiz in the working directory the way the program will read
+// Checks the quiz in the folder the way the program will read
 // it: both question files through the program's own reader, count rule and
 // picture lookup, and every picture through its decoder, all at once on
 // every core. Needs a Qt GUI application for measuring the answers. Writes
 // nothing.
-CheckReport CheckQuiz(bool russian);
+CheckReport CheckQuiz(const QuizFolder& folder, bool russian);
 
 // "ris/vru.ani:17: error: ..." (the words error, warning and note stay
 // English, for editors and terminals to find).

@@ -1,5 +1,6 @@
 #include "engine/QuestionFile.h"
 
+#include "engine/Cp1251Codec.h"
 #include "engine/RuntimeErrors.h"
 
 #include <sys/types.h>
@@ -29,10 +30,9 @@ void QuestionFile::Close()
     read_ = nullptr;
     file_.reset();
     bytes_.clear();
-    converter_.reset();
 }
 
-void QuestionFile::Open(const std::string& path)
+void QuestionFile::Open(const std::filesystem::path& path)
 {
     Close();
     // fopen and fread, unlike the C++ streams, promise errno on failure.
@@ -89,8 +89,6 @@ void QuestionFile::Start(ReadFunction read, EncodingGuess encoding)
     position_ = end_ = 0;
     endOfData_ = false;
     encoding_ = encoding;
-    if (encoding_.encoding == TextEncoding::Utf8)
-        converter_ = std::make_unique<Utf8ToCp1251>();
     lineNumber_ = 0;
     pastTheEnd_ = false;
     lineAsWritten_.clear();
@@ -184,7 +182,7 @@ std::string QuestionFile::ReadLine()
     if (carriageReturn && endOfData_)
         notes_.bareCarriageReturn = true;
 
-    std::string text = encoding_.encoding == TextEncoding::Utf8 ? converter_->Convert(line, notes_.loss) : line;
+    std::string text = encoding_.encoding == TextEncoding::Utf8 ? Utf8ToCp1251(line, &notes_.loss) : line;
     if (OnLine)
         OnLine(text);
     return text;

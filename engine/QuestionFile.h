@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -40,7 +41,7 @@ public:
     // Opens the file for reading from its first line, closing any file open
     // before, and decides its encoding. Throws InputOutputError when the
     // file cannot be opened or read.
-    void Open(const std::string& path);
+    void Open(const std::filesystem::path& path);
 
     // Reads these bytes as if they were a file's.
     void AttachBytes(std::string bytes);
@@ -81,7 +82,6 @@ private:
     bool endOfData_ = false;
 
     EncodingGuess encoding_;
-    std::unique_ptr<Utf8ToCp1251> converter_;
     int lineNumber_ = 0;
     bool pastTheEnd_ = false;
     std::string lineAsWritten_;

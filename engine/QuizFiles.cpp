@@ -1,23 +1,21 @@
 #include "engine/QuizFiles.h"
 
-#include <algorithm>
-#include <filesystem>
 #include <system_error>
 
 namespace pelnora {
 
-std::string NativePath(std::string path)
+std::filesystem::path QuestionFileInQuiz(Language language)
 {
-    std::replace(path.begin(), path.end(), '\\', '/');
-    return path;
+    return std::filesystem::path(kPictureFolder) /
+           (language == Language::English ? kEnglishQuestionFileName : kRussianQuestionFileName);
 }
 
-std::string QuestionFilePath(Language language)
+std::filesystem::path QuestionFilePath(const std::filesystem::path& quizFolder, Language language)
 {
-    return NativePath(language == Language::English ? kEnglishQuestionFile : kRussianQuestionFile);
+    return quizFolder / QuestionFileInQuiz(language);
 }
 
-bool FileExists(const std::string& path)
+bool FileExists(const std::filesystem::path& path)
 {
     std::error_code error;
     return std::filesystem::is_regular_file(path, error);

@@ -2,24 +2,25 @@
 
 #include "engine/Language.h"
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
 namespace pelnora {
 
-// Where a quiz keeps its files, relative to the working directory. The names
-// are written with the backslash of the files' home platform and mapped to
-// the local separator in NativePath.
-inline constexpr const char* kEnglishQuestionFile = "ris\\ven.ani";
-inline constexpr const char* kRussianQuestionFile = "ris\\vru.ani";
+// A quiz is the folder `ris` inside a quiz folder: two question files and
+// the pictures beside them.
 inline constexpr const char* kPictureFolder = "ris";
+inline constexpr const char* kEnglishQuestionFileName = "ven.ani";
+inline constexpr const char* kRussianQuestionFileName = "vru.ani";
 
-std::string NativePath(std::string path);
+// ris/ven.ani or ris/vru.ani, relative to the quiz folder.
+std::filesystem::path QuestionFileInQuiz(Language language);
 
-std::string QuestionFilePath(Language language);
+std::filesystem::path QuestionFilePath(const std::filesystem::path& quizFolder, Language language);
 
 // True only for an existing regular file (a directory of that name does not count).
-bool FileExists(const std::string& path);
+bool FileExists(const std::filesystem::path& path);
 
 // name + ".jpg", the picture's file name inside the picture folder, or
 // nothing when the name would reach outside it.

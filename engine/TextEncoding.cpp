@@ -1,10 +1,5 @@
 #include "engine/TextEncoding.h"
 
-#include <iconv.h>
-
-#include <cerrno>
-#include <stdexcept>
-#include <vector>
 
 namespace pelnora {
 
@@ -74,55 +69,6 @@ std::size_t Utf8SequenceLength(std::string_view bytes)
             return length;
     }
     return 0;
-}
-
-struct Utf8ToCp1251::Descriptor {
-    iconv_t handle;
-};
-
-Utf8ToCp1251::Utf8ToCp1251()
-{
-    const iconv_t handle = iconv_open("WINDOWS-1251", "UTF-8");
-    if (handle == reinterpret_cast<iconv_t>(-1))
-        throw std::runtime_error("Cannot convert UTF-8 text to Windows-1251");
-    descriptor_ = std::make_unique<Descriptor>(Descriptor{handle});
-}
-
-Utf8ToCp1251::~Utf8ToCp1251()
-{
-    iconv_close(descriptor_->handle);
-}
-
-std::string Utf8ToCp1251::Convert(std::string_view utf8, ConversionLoss& loss)
-{
-    std::string out;
-    // Windows-1251 never takes more bytes than UTF-8 for the same text.
-    std::vector<char> buffer(utf8.size() + 1);
-    std::size_t at = 0;
-    iconv(descriptor_->handle, nullptr, nullptr, nullptr, nullptr);
-    while (at < utf8.size()) {
-        char* in = const_cast<char*>(utf8.data() + at);
-        std::size_t inLeft = utf8.size() - at;
-        char* to = buffer.data();
-        std::size_t toLeft = buffer.size();
-        const std::size_t done = iconv(descriptor_->handle, &in, &inLeft, &to, &toLeft);
-        out.append(buffer.data(), static_cast<std::size_t>(to - buffer.data()));
-        at = utf8.size() - inLeft;
-        if (done != static_cast<std::size_t>(-1))
-            break;
-        // A character with no Windows-1251 byte, or a byte that is no UTF-8:
-        // either shows as '?' and the rest of the line goes on.
-        out.push_back('?');
-        if (const std::size_t length = Utf8SequenceLength(utf8.substr(at)); length > 0) {
-            ++loss.unmappable;
-            at += length;
-        } else {
-            ++loss.broken;
-            ++at;
-        }
-        iconv(descriptor_->handle, nullptr, nullptr, nullptr, nullptr);
-    }
-    return out;
 }
 
 }  // namespace pelnora

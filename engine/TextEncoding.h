@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <memory>
 #include <string>
 #include <string_view>
 
@@ -54,21 +53,6 @@ std::size_t Utf8SequenceLength(std::string_view bytes);
 struct ConversionLoss {
     int unmappable = 0;  // characters Windows-1251 cannot hold, shown as '?'
     int broken = 0;      // bytes that are no valid UTF-8, shown as '?'
-};
-
-// Turns UTF-8 text into the engine's Windows-1251 strings (through iconv).
-class Utf8ToCp1251 final {
-public:
-    Utf8ToCp1251();
-    ~Utf8ToCp1251();
-    Utf8ToCp1251(const Utf8ToCp1251&) = delete;
-    Utf8ToCp1251& operator=(const Utf8ToCp1251&) = delete;
-
-    std::string Convert(std::string_view utf8, ConversionLoss& loss);
-
-private:
-    struct Descriptor;
-    std::unique_ptr<Descriptor> descriptor_;
 };
 
 }  // namespace pelnora

@@ -28,10 +28,10 @@ public:
     const std::string& Title() const { return title_; }
 
     // Creates a form; the first one created becomes the main window.
-    template <typename Form>
-    Form* CreateForm()
+    template <typename Form, typename... Arguments>
+    Form* CreateForm(Arguments&&... arguments)
     {
-        auto form = std::make_unique<Form>();
+        auto form = std::make_unique<Form>(std::forward<Arguments>(arguments)...);
         Form* created = form.get();
         forms_.push_back(std::move(form));
         if (mainForm_ == nullptr)

@@ -1,5 +1,7 @@
 #include "window/Texts.h"
 
+#include "engine/Scoring.h"
+
 #if !defined(PELNORA_WEB_DOMAIN) || !defined(PELNORA_MAKER)
 #error "PELNORA_WEB_DOMAIN and PELNORA_MAKER name the maker's site and the maker; the build sets them"
 #endif
@@ -22,10 +24,39 @@ constexpr const char* kYear = "2026";
 
 }  // namespace
 
-std::string NextCaption(Language language)
+std::string StatusText(int rank, std::int32_t rightCount, Language language)
 {
-    static constexpr Cp1251Literal kNextRussian{"Далее"};
-    return Pick(language, "Next", kNextRussian.view());
+    struct Title {
+        int highestRank;
+        const char* english;
+        std::string_view russian;
+    };
+    static constexpr Cp1251Literal kIgnorant{"Незнайка"};
+    static constexpr Cp1251Literal kKnowing{"Знайка"};
+    static constexpr Cp1251Literal kKnowItAll{"Всезнайка"};
+    static constexpr Cp1251Literal kClever{"Умник"};
+    static constexpr Cp1251Literal kChildProdigy{"Вундеркинд"};
+    static constexpr Cp1251Literal kGenius{"Гений"};
+    static constexpr Title kScale[] = {
+        {3, "Ignorant", kIgnorant.view()},
+        {5, "Knowing", kKnowing.view()},
+        {7, "Know-it-all", kKnowItAll.view()},
+        {9, "Clever", kClever.view()},
+        {10, "Child prodigy", kChildProdigy.view()},
+        {kTopStatusRank, "Genius", kGenius.view()},
+    };
+    static constexpr Cp1251Literal kRussianPrefix{"Ваш статус: "};
+    for (const Title& title : kScale) {
+        if (rank <= title.highestRank)
+            return Pick(language, "Your status: ", kRussianPrefix.view()) + '"' +
+                   Pick(language, title.english, title.russian) + '"';
+    }
+    return std::to_string(rightCount);
+}
+
+std::string MarkText(int mark)
+{
+    return std::to_string(mark);
 }
 
 std::string InvitationLine(Language language)

@@ -2,6 +2,9 @@
 
 #include "engine/Cp1251Literal.h"
 #include "engine/Language.h"
+#include "quiz/ChildTexts.h"
+
+#include <cstdint>
 
 #include <string>
 
@@ -17,17 +20,13 @@ inline constexpr const char* kProgramName = "Pelnora";
 inline constexpr const char* kVersion = "V" PELNORA_VERSION;
 inline constexpr const char* kDesignButtonCaption = "XP Button";
 
-// Both messages are Russian whatever the language.
-inline constexpr Cp1251Literal kQuestionFilesMissingText{"Текстовый файл не найден!"};
-inline constexpr const char* kQuestionFilesMissing = kQuestionFilesMissingText.c_str();
-inline constexpr Cp1251Literal kPictureMissingText{"Графический файл не найден!!"};
-inline constexpr const char* kPictureMissing = kPictureMissingText.c_str();
+// How a status rank reads on the status line: "Your status: " (or the
+// Russian prefix) and the rank's title in double quotes, or the bare right
+// count when the rank lies above the title scale.
+std::string StatusText(int rank, std::int32_t rightCount, Language language);
 
-inline constexpr Cp1251Literal kBeginRussianText{"Начать"};
-inline constexpr const char* kBeginRussian = kBeginRussianText.c_str();
-inline constexpr const char* kBeginEnglish = "Begin";
-
-std::string NextCaption(Language language);
+// The big mark at the end.
+std::string MarkText(int mark);
 
 // The credits laid over the title picture: the invitation to the web site,
 // the author, the town and the year.

@@ -1,10 +1,15 @@
 #include "JpegFixtures.h"
 #include "QuizText.h"
-#include "TempWorkDir.h"
+#include "TempFolder.h"
+#include "checker/QuizChecker.h"
 
 #include <gtest/gtest.h>
 
+#include "platform/Fonts.h"
+#include "quiz/QuizFolder.h"
+
 #include <QBuffer>
+#include <QGuiApplication>
 #include <QImage>
 
 #include <sys/wait.h>
@@ -73,7 +78,7 @@ std::string Jpeg(int width, int height, testing::JpegOptions options = {})
 }
 
 // A good quiz: two questions in each language, pictures of the picture area's size.
-void WriteGoodQuiz(const testing::TempWorkDir& dir)
+void WriteGoodQuiz(const testing::TempFolder& dir)
 {
     dir.Write("ris/ven.ani", Lines({"2", "red", "Red", "Green", "Blue", "Black", "blue", "Blue", "Red", "Green", "Black"}));
     // "Красный", "Зелёный", "Синий", "Чёрный" in Windows-1251.
@@ -86,11 +91,14 @@ void WriteGoodQuiz(const testing::TempWorkDir& dir)
     dir.Write("ris/blue.jpg", Jpeg(240, 240, {.progressive = true}));
 }
 
+using checker::Say;
+using Kinded = std::tuple<std::string, int, std::string, Say>;  // file, line, severity, kind
+
 struct FaultCase {
     const char* name;
-    std::function<void(const testing::TempWorkDir&)> spoil;
-    std::multiset<Finding> expected;
-    int status;
+    std::function<void(const testing::TempFolder&)> spoil;
+    std::multiset<Kinded> expected;
+    const char* words;  // what the report says of it, in English
 };
 
 void PrintTo(const FaultCase& c, std::ostream* out)
@@ -113,12 +121,19 @@ class Faults : public ::testing::TestWithParam<FaultCase> {};
 TEST_P(Faults, AreFoundAtTheirLines)
 {
     const FaultCase& c = GetParam();
-    testing::TempWorkDir dir;
+    testing::TempFolder dir;
     WriteGoodQuiz(dir);
     c.spoil(dir);
-    const CommandRun run = RunCommand(std::string("LC_ALL=C ") + PELNORA_CHECK + " " + Quoted(dir.Path()));
-    EXPECT_EQ(Findings(run.output), c.expected) << run.output;
-    EXPECT_EQ(run.status, c.status) << run.output;
+    const checker::CheckReport report = checker::CheckQuiz(QuizFolder(dir.Path()), false);
+    std::multiset<Kinded> found;
+    std::string said;
+    static const char* const kSeverities[] = {"error", "warning", "note"};
+    for (const checker::Diagnostic& d : report.diagnostics) {
+        found.insert({d.file, d.line, kSeverities[static_cast<int>(d.severity)], d.kind});
+        said += checker::Format(d) + "\n";
+    }
+    EXPECT_EQ(found, c.expected) << said;
+    EXPECT_NE(said.find(c.words), std::string::npos) << said;
 }
 
 const std::string kQuestion1 = "red\r\nRed\r\nGreen\r\nBlue\r\nBlack\r\n";
@@ -127,114 +142,120 @@ const std::string kQuestion2 = "blue\r\nBlue\r\nRed\r\nGreen\r\nBlack\r\n";
 INSTANTIATE_TEST_SUITE_P(
     Checker, Faults,
     ::testing::Values(
-        FaultCase{"Clean", [](auto&) {}, {}, 0},
-        FaultCase{"FileMissing", [](auto&) { fs::remove("ris/ven.ani"); }, {{kVen, 0, "error"}}, 1},
+        FaultCase{"Clean", [](auto&) {},
+                  {}, ""},
+        FaultCase{"FileMissing", [](auto& d) { fs::remove(d / "ris/ven.ani"); },
+                  {{kVen, 0, "error", Say::FileMissing}}, "both ris/ven.ani and ris/vru.ani must be present"},
         FaultCase{"NotARegularFile",
-                  [](auto&) {
-                      fs::remove("ris/vru.ani");
-                      fs::create_directory("ris/vru.ani");
+                  [](auto& d) {
+                      fs::remove(d / "ris/vru.ani");
+                      fs::create_directory(d / "ris/vru.ani");
                   },
-                  {{kVru, 0, "error"}}, 1},
+                  {{kVru, 0, "error", Say::NotARegularFile}}, "not a regular file"},
         FaultCase{"CountNotANumber", [](auto& d) { d.Write("ris/ven.ani", "2a\r\n" + kQuestion1 + kQuestion2); },
-                  {{kVen, 1, "error"}}, 1},
-        FaultCase{"CountZero", [](auto& d) { d.Write("ris/ven.ani", "0\r\n" + kQuestion1 + kQuestion2); }, {{kVen, 1, "error"}}, 1},
+                  {{kVen, 1, "error", Say::CountRefused}}, "\"Begin\" shows this error"},
+        FaultCase{"CountZero", [](auto& d) { d.Write("ris/ven.ani", "0\r\n" + kQuestion1 + kQuestion2); },
+                  {{kVen, 1, "error", Say::CountRefused}}, "'0' is not a valid number of questions"},
         FaultCase{"CountAboveQuestions", [](auto& d) { d.Write("ris/ven.ani", "3\r\n" + kQuestion1 + kQuestion2); },
-                  {{kVen, 1, "error"}}, 1},
+                  {{kVen, 1, "error", Say::CountAboveQuestions}}, "the quiz ends after 2"},
+        FaultCase{"CountBelowQuestions", [](auto& d) { d.Write("ris/ven.ani", "1\r\n" + kQuestion1 + kQuestion2); },
+                  {{kVen, 1, "error", Say::CountBelowQuestions}}, "the bars fill up early"},
         FaultCase{"CutShort", [](auto& d) { d.Write("ris/ven.ani", "2\r\n" + kQuestion1 + "blue\r\nBlue\r\nRed"); },
-                  {{kVen, 7, "error"}}, 1},
+                  {{kVen, 7, "error", Say::CutShort}}, "cut short by the end of the file"},
         FaultCase{"QuestionsNeverAsked",
                   [](auto& d) { d.Write("ris/ven.ani", "1\r\n" + kQuestion1 + "\r\n" + kQuestion1); },
-                  {{kVen, 7, "error"}, {kVru, 1, "warning"}}, 1},
-        FaultCase{"PictureMissing", [](auto&) { fs::remove("ris/blue.jpg"); }, {{kVen, 7, "error"}, {kVru, 7, "error"}}, 1},
+                  {{kVen, 7, "error", Say::NeverAsked}, {kVru, 1, "warning", Say::CountsDiffer}}, "never asked"},
+        FaultCase{"PictureMissing", [](auto& d) { fs::remove(d / "ris/blue.jpg"); },
+                  {{kVen, 7, "error", Say::PictureMissing}, {kVru, 7, "error", Say::PictureMissing}}, "is not in ris"},
         FaultCase{"PictureNameLeavesRis",
                   [](auto& d) { d.Write("ris/ven.ani", EnglishWith({"1", "../red", "Red", "Green", "Blue", "Black"})); },
-                  {{kVen, 2, "error"}, {kVru, 1, "warning"}, {kVru, 2, "warning"}}, 1},
+                  {{kVen, 2, "error", Say::PictureOutside}, {kVru, 1, "warning", Say::CountsDiffer}, {kVru, 2, "warning", Say::PicturesDiffer}}, "holds a slash"},
         FaultCase{"PngRenamed",
-                  [](auto&) {
+                  [](auto& d) {
                       QImage picture = testing::MakePhotoLikePicture(40, 40);
-                      picture.save(QStringLiteral("ris/red.jpg"), "PNG");
+                      picture.save(QString::fromStdString((d / "ris/red.jpg").string()), "PNG");
                   },
-                  {{kVen, 2, "error"}}, 1},
+                  {{kVen, 2, "error", Say::PictureBroken}}, "not a JPEG file"},
         FaultCase{"Cmyk",
                   [](auto& d) {
                       const testing::Bytes cmyk = testing::MakeCmykJpeg(232, 232);
                       d.Write("ris/red.jpg", std::string(cmyk.begin(), cmyk.end()));
                   },
-                  {{kVen, 2, "error"}}, 1},
+                  {{kVen, 2, "error", Say::PictureBroken}}, "cannot be shown"},
         FaultCase{"PictureCutShort",
                   [](auto& d) {
                       const std::string whole = Jpeg(232, 232);
                       d.Write("ris/red.jpg", whole.substr(0, whole.size() / 2));
                   },
-                  {{kVen, 2, "error"}}, 1},
+                  {{kVen, 2, "error", Say::PictureCutShort}}, "is cut short"},
         FaultCase{"SameAnswers",
                   [](auto& d) { d.Write("ris/ven.ani", EnglishWith({"2", "red", "Red", "Green", "Red", "Black"}) + kQuestion2); },
-                  {{kVen, 5, "error"}}, 1},
+                  {{kVen, 5, "error", Say::SameAnswers}}, "read the same"},
         FaultCase{"EmptyAnswer",
                   [](auto& d) { d.Write("ris/ven.ani", EnglishWith({"2", "red", "Red", "", "Blue", "Black"}) + kQuestion2); },
-                  {{kVen, 4, "error"}}, 1},
+                  {{kVen, 4, "error", Say::EmptyAnswer}}, "empty answer"},
         FaultCase{"BareCarriageReturns",
                   [](auto& d) { d.Write("ris/ven.ani", Lines({"2", "red", "Red", "Green", "Blue", "Black"}, "\r")); },
-                  {{kVen, 1, "error"}, {kVen, 1, "error"}, {kVru, 1, "warning"}}, 1},
+                  {{kVen, 1, "error", Say::BareCarriageReturns}, {kVen, 1, "error", Say::CountRefused}, {kVru, 1, "warning", Say::CountsDiffer}}, "bare CR"},
         FaultCase{"Utf8Russian",
                   [](auto& d) {
                       d.Write("ris/vru.ani", Lines({"2", "red", "Красный", "Зелёный", "Синий", "Чёрный", "blue", "Синий",
                                                    "Красный", "Зелёный", "Чёрный"}, "\n"));
                   },
-                  {{kVru, 1, "note"}}, 0},
+                  {{kVru, 1, "note", Say::ReadAsUtf8}}, "read as UTF-8"},
         FaultCase{"Utf8WithMarkAndABrokenSequence",
                   [](auto& d) {
                       d.Write("ris/vru.ani", "\xEF\xBB\xBF" + Lines({"2", "red", "Красный", "Зелёный", "Синий", "Ч\xD1",
                                                                    "blue", "Синий", "Красный", "Зелёный", "Чёрный"}, "\n"));
                   },
-                  {{kVru, 1, "note"}, {kVru, 6, "warning"}}, 0},
+                  {{kVru, 1, "note", Say::ReadAsUtf8}, {kVru, 6, "warning", Say::BrokenUtf8}}, "not valid UTF-8"},
         FaultCase{"Utf8WithABrokenSequenceAndNoMark",
                   [](auto& d) {
                       d.Write("ris/vru.ani", Lines({"2", "red", "Красный", "Зелёный", "Синий", "Ч\xD1",
                                                    "blue", "Синий", "Красный", "Зелёный", "Чёрный"}, "\n"));
                   },
-                  {{kVru, 6, "warning"}}, 0},
+                  {{kVru, 6, "warning", Say::AlmostUtf8}}, "all of it is read as Windows-1251"},
         FaultCase{"Utf8Emoji",
                   [](auto& d) {
                       d.Write("ris/vru.ani", Lines({"2", "red", "Красный 🐱", "Зелёный", "Синий", "Чёрный", "blue", "Синий",
                                                    "Красный", "Зелёный", "Чёрный"}, "\n"));
                   },
-                  {{kVru, 1, "note"}, {kVru, 3, "warning"}}, 0},
+                  {{kVru, 1, "note", Say::ReadAsUtf8}, {kVru, 3, "warning", Say::Unmappable}}, "no place in the program's letters"},
         FaultCase{"EnglishHighBytes",
                   [](auto& d) { d.Write("ris/ven.ani", EnglishWith({"2", "red", "R\xE9" "d", "Green", "Blue", "Black"}) + kQuestion2); },
-                  {{kVen, 3, "warning"}}, 0},
+                  {{kVen, 3, "warning", Say::EnglishHighBytes}}, "show as Cyrillic letters"},
         FaultCase{"OnlyBlanksDiffer",
                   [](auto& d) { d.Write("ris/ven.ani", EnglishWith({"2", "red", "Red", "Red ", "Blue", "Black"}) + kQuestion2); },
-                  {{kVen, 4, "warning"}}, 0},
+                  {{kVen, 4, "warning", Say::OnlyBlanksDiffer}}, "differ only in blanks"},
         FaultCase{"TextAfterCtrlZ",
                   [](auto& d) { d.Write("ris/ven.ani", EnglishWith({"2", "red", "Red\x1Aold", "Green", "Blue", "Black"}) + kQuestion2); },
-                  {{kVen, 3, "warning"}}, 0},
+                  {{kVen, 3, "warning", Say::TextAfterCtrlZ}}, "after Ctrl-Z"},
         FaultCase{"AnswerWiderThanItsButton",
                   [](auto& d) { d.Write("ris/ven.ani", EnglishWith({"2", "red", "A red fox runs over the green hill at night", "Green", "Blue", "Black"}) + kQuestion2); },
-                  {{kVen, 3, "warning"}}, 0},
+                  {{kVen, 3, "warning", Say::AnswerTooWide}}, "wider than its button"},
         FaultCase{"PicturesDifferBetweenLanguages",
                   [](auto& d) { d.Write("ris/ven.ani", "2\r\n" + kQuestion1 + kQuestion1); },
-                  {{kVru, 7, "warning"}}, 0},
+                  {{kVru, 7, "warning", Say::PicturesDiffer}}, "in the English file"},
         FaultCase{"NotSquareAndSmall",
                   [](auto& d) {
                       d.Write("ris/red.jpg", Jpeg(400, 300));
                       d.Write("ris/blue.jpg", Jpeg(100, 100, {.grey = true}));
                   },
-                  {{kVen, 2, "note"}, {kVen, 7, "note"}}, 0},
+                  {{kVen, 2, "note", Say::NotSquare}, {kVen, 7, "note", Say::SmallerThanArea}}, "smaller than the picture area"},
         FaultCase{"UnusedPicture", [](auto& d) { d.Write("ris/extra.JPG", Jpeg(20, 20)); },
-                  {{"ris/extra.JPG", 0, "note"}}, 0}),
+                  {{"ris/extra.JPG", 0, "note", Say::Unused}}, "no question uses this picture"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 // The parent's four faults from one folder: a wrong count, a UTF-8 Russian
 // file, a PNG renamed to .jpg and a 4:3 photo, each with its line.
 TEST(Checker, FindsAParentsFourFaults)
 {
-    testing::TempWorkDir dir;
+    testing::TempFolder dir;
     WriteGoodQuiz(dir);
     dir.Write("ris/ven.ani", "5\r\n" + kQuestion1 + kQuestion2);
     dir.Write("ris/vru.ani", Lines({"2", "red", "Красный", "Зелёный", "Синий", "Чёрный", "blue", "Синий", "Красный",
                                     "Зелёный", "Чёрный"}, "\n"));
-    QImage(64, 64, QImage::Format_RGB32).save(QStringLiteral("ris/red.jpg"), "PNG");
+    QImage(64, 64, QImage::Format_RGB32).save(QString::fromStdString((dir / "ris/red.jpg").string()), "PNG");
     dir.Write("ris/blue.jpg", Jpeg(640, 480));
     const CommandRun run = RunCommand(std::string("LC_ALL=C ") + PELNORA_CHECK + " " + Quoted(dir.Path()));
     EXPECT_EQ(Findings(run.output), (std::multiset<Finding>{{kVen, 1, "error"}, {kVen, 2, "error"}, {kVen, 7, "note"},
@@ -262,11 +283,12 @@ TEST(Checker, TheSampleQuizIsCleanInBothLanguages)
 // The folder that holds ris, ris itself, the working directory, and a folder that is not there.
 TEST(Checker, TakesTheQuizFolderInEveryForm)
 {
-    testing::TempWorkDir dir;
+    testing::TempFolder dir;
     WriteGoodQuiz(dir);
-    fs::remove("ris/blue.jpg");
+    fs::remove(dir / "ris/blue.jpg");
     for (const std::string& folder : {Quoted(dir.Path()), Quoted(dir.Path() / "ris"), Quoted(dir.Path() / "ris") + "/", std::string()}) {
-        const CommandRun run = RunCommand(std::string("LC_ALL=C ") + PELNORA_CHECK + " " + folder);
+        const CommandRun run =
+            RunCommand("cd " + Quoted(dir.Path()) + " && LC_ALL=C " + PELNORA_CHECK + " " + folder);
         EXPECT_EQ(Findings(run.output), (std::multiset<Finding>{{kVen, 7, "error"}, {kVru, 7, "error"}})) << folder;
         EXPECT_EQ(run.status, 1) << folder;
     }
@@ -277,7 +299,7 @@ TEST(Checker, TakesTheQuizFolderInEveryForm)
 
 TEST(Program, RefusesAMissingFolderAndAnswersHelpWithoutADisplay)
 {
-    testing::TempWorkDir dir;
+    testing::TempFolder dir;
     const CommandRun missing = RunCommand("env -u DISPLAY -u WAYLAND_DISPLAY " + std::string(PELNORA) + " " +
                                    Quoted(dir.Path() / "nowhere"));
     EXPECT_EQ(missing.status, 2);
@@ -293,3 +315,13 @@ TEST(Program, RefusesAMissingFolderAndAnswersHelpWithoutADisplay)
 
 }  // namespace
 }  // namespace pelnora
+
+// The checker measures answers with fonts, which needs a GUI application.
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    pelnora::platform::InstallFontSubstitutions();
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,4 +1,4 @@
-#include "TempWorkDir.h"
+#include "TempFolder.h"
 #include "engine/QuestionFile.h"
 #include "engine/RuntimeErrors.h"
 
@@ -139,22 +139,22 @@ TEST(QuestionFile, ReadsEmptyLinesBeforeItIsOpened)
 
 TEST(QuestionFile, OpeningAgainStartsAtTheFirstLine)
 {
-    testing::TempWorkDir dir;
+    testing::TempFolder dir;
     dir.Write("quiz.ani", "1\r\nowl\r\nOwl\r\n");
     QuestionFile file;
-    file.Open("quiz.ani");
+    file.Open(dir / "quiz.ani");
     EXPECT_EQ(file.ReadLine(), "1");
     EXPECT_EQ(file.ReadLine(), "owl");
-    file.Open("quiz.ani");
+    file.Open(dir / "quiz.ani");
     EXPECT_EQ(file.ReadLine(), "1");
 }
 
 TEST(QuestionFile, MissingFileIsAnInputOutputError)
 {
-    testing::TempWorkDir dir;
+    testing::TempFolder dir;
     QuestionFile file;
     try {
-        file.Open("absent.ani");
+        file.Open(dir / "absent.ani");
         FAIL() << "opened a missing file";
     } catch (const InputOutputError& error) {
         EXPECT_STREQ(error.what(), "File not found");

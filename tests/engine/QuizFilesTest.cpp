@@ -1,4 +1,4 @@
-#include "TempWorkDir.h"
+#include "TempFolder.h"
 #include "engine/QuizFiles.h"
 
 #include <gtest/gtest.h>
@@ -11,18 +11,18 @@ namespace {
 
 TEST(QuizFiles, QuestionFilesLiveInThePictureFolder)
 {
-    EXPECT_EQ(QuestionFilePath(Language::English), "ris/ven.ani");
-    EXPECT_EQ(QuestionFilePath(Language::Russian), "ris/vru.ani");
+    EXPECT_EQ(QuestionFilePath("quiz", Language::English), "quiz/ris/ven.ani");
+    EXPECT_EQ(QuestionFilePath("quiz", Language::Russian), "quiz/ris/vru.ani");
 }
 
 TEST(QuizFiles, OnlyARegularFileExists)
 {
-    testing::TempWorkDir dir;
+    testing::TempFolder dir;
     dir.Write("ris/ven.ani", "1\n");
-    std::filesystem::create_directories("ris/vru.ani");
-    EXPECT_TRUE(FileExists("ris/ven.ani"));
-    EXPECT_FALSE(FileExists("ris/vru.ani"));
-    EXPECT_FALSE(FileExists("ris/absent.ani"));
+    std::filesystem::create_directories(dir / "ris/vru.ani");
+    EXPECT_TRUE(FileExists(dir / "ris/ven.ani"));
+    EXPECT_FALSE(FileExists(dir / "ris/vru.ani"));
+    EXPECT_FALSE(FileExists(dir / "ris/absent.ani"));
 }
 
 TEST(QuizFiles, PictureNamesStayInsideThePictureFolder)

@@ -1,3 +1,4 @@
+#include "engine/Cp1251Codec.h"
 #include "engine/TextEncoding.h"
 
 #include <gtest/gtest.h>
@@ -86,10 +87,9 @@ TEST(TextEncoding, ConvertsToWindows1251)
         {"a\xD0" "b", "a?b", 0, 1},                             // broken sequence
         {"\xFF\xFE", "??", 0, 2},
     };
-    Utf8ToCp1251 converter;
     for (const Case& c : cases) {
         ConversionLoss loss;
-        EXPECT_EQ(converter.Convert(c.utf8, loss), c.cp1251) << ::testing::PrintToString(c.utf8);
+        EXPECT_EQ(Utf8ToCp1251(c.utf8, &loss), c.cp1251) << ::testing::PrintToString(c.utf8);
         EXPECT_EQ(loss.unmappable, c.unmappable) << ::testing::PrintToString(c.utf8);
         EXPECT_EQ(loss.broken, c.broken) << ::testing::PrintToString(c.utf8);
     }

@@ -1,7 +1,6 @@
 // A whole quiz from any bytes as the English question file: begin, then
-// next and judge to the end, with the engine's invariants checked.
-#include "engine/QuizState.h"
-#include "engine/RuntimeErrors.h"
+// next and answer to the end, with the game's invariants checked.
+#include "engine/QuizGame.h"
 
 #include <unistd.h>
 
@@ -15,22 +14,20 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// One scratch quiz folder for the whole run, made the working directory.
-void EnterScratchFolder()
+// One scratch quiz folder for the whole run.
+const fs::path& ScratchQuiz()
 {
-    static const bool entered = [] {
-        const fs::path folder = fs::temp_directory_path() / ("pelnora-fuzz-quiz-" + std::to_string(::getpid()));
-        fs::create_directories(folder / "ris");
-        fs::current_path(folder);
-        static const fs::path made = folder;
+    static const fs::path folder = [] {
+        const fs::path made = fs::temp_directory_path() / ("pelnora-fuzz-quiz-" + std::to_string(::getpid()));
+        fs::create_directories(made / "ris");
+        std::ofstream(made / "ris/vru.ani") << "1\n";
         std::atexit([] {
             std::error_code ignored;
-            fs::remove_all(made, ignored);
+            fs::remove_all(fs::temp_directory_path() / ("pelnora-fuzz-quiz-" + std::to_string(::getpid())), ignored);
         });
-        std::ofstream("ris/vru.ani") << "1\n";
-        return true;
+        return made;
     }();
-    (void)entered;
+    return folder;
 }
 
 // Draws that always land: 1, 2, 3 in turn, never the rejected 0.
@@ -47,40 +44,43 @@ private:
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    EnterScratchFolder();
-    std::ofstream("ris/ven.ani", std::ios::binary | std::ios::trunc)
+    using pelnora::GamePhase;
+    const fs::path& quiz = ScratchQuiz();
+    std::ofstream(quiz / "ris/ven.ani", std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
 
-    pelnora::QuizState quiz(std::make_unique<CyclingRandom>());
-    const pelnora::BeginResult begun = quiz.BeginQuiz(pelnora::Language::English);
-    if (begun.outcome != pelnora::BeginOutcome::Started) {
-        if (begun.outcome != pelnora::BeginOutcome::Error || begun.errorMessage.empty())
+    pelnora::QuizGame game(quiz, std::make_unique<CyclingRandom>());
+    const pelnora::GameView& view = game.View();
+    game.ChooseLanguage(pelnora::Language::English);
+    game.BeginOrNext();
+    if (!view.begun) {
+        if (view.problem != pelnora::GameProblem::Error || view.problemText.empty() || view.phase != GamePhase::Ready)
             std::abort();
         return 0;
     }
-    if (quiz.TotalQuestions <= 0)
+    if (view.total <= 0)
         std::abort();
 
     int asked = 0;
-    for (std::size_t press = 0;; ++press) {
-        const pelnora::NextResult next = quiz.NextQuestion(pelnora::Language::English);
-        if (next.outcome == pelnora::NextOutcome::End) {
-            if (next.mark.empty() || quiz.AnswerOpen)
-                std::abort();
-            break;
-        }
+    for (int press = 0; view.phase != GamePhase::Ended; ++press) {
+        if (view.phase != GamePhase::Presenting || !view.status || view.questionNumber != asked + 1)
+            std::abort();
         ++asked;
-        if (!quiz.AnswerOpen || next.statusText.empty())
+        game.Answer(0);  // not on screen yet: ignored
+        if (view.phase != GamePhase::Presenting)
             std::abort();
-        // Alternate right and wrong answers: the first button, then the caption nobody wrote.
-        const std::string& caption = press % 2 == 0 ? next.buttonCaptions[0] : std::string("\x01not an answer");
-        const pelnora::JudgeResult judged = quiz.JudgeAnswer(caption);
-        if (judged.outcome == pelnora::JudgeOutcome::Ignored || quiz.AnswerOpen)
+        game.QuestionShown();
+        // Alternate the first button (right, in this order) and another one.
+        game.Answer(press % 2 == 0 ? 0 : 3);
+        if (view.phase != GamePhase::Judged)
             std::abort();
-        if (quiz.JudgeAnswer(caption).outcome != pelnora::JudgeOutcome::Ignored)
+        const int counted = view.rightCount + view.wrongCount;
+        game.Answer(1);  // a second press: ignored
+        if (counted != asked || view.rightCount + view.wrongCount != asked)
             std::abort();
-        if (quiz.RightCount + quiz.WrongCount != asked || quiz.RightCount > asked)
-            std::abort();
+        game.BeginOrNext();
     }
+    if (view.mark < 0)
+        std::abort();
     return 0;
 }

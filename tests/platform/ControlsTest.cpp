@@ -1,9 +1,7 @@
-#include "TempWorkDir.h"
 #include "platform/TLabel.h"
 #include "platform/TProgressBar.h"
 #include "platform/TxpButton.h"
 #include "platform/TxpCheckBox.h"
-#include "platform/WindowsFileNames.h"
 
 #include <gtest/gtest.h>
 
@@ -41,36 +39,6 @@ TEST(TProgressBar, RefusesAMaximumBelowTheMinimum)
         EXPECT_STREQ(error.what(), "TProgressBar property out of range");
     }
     EXPECT_EQ(bar.Max(), 100);
-}
-
-class WindowsFileNamesTest : public ::testing::Test {
-protected:
-    testing::TempWorkDir dir;
-};
-
-TEST_F(WindowsFileNamesTest, FindsTheCodePageNameThenTheBytesThenAnyCase)
-{
-    dir.Write("ris/\xD0\xA1\xD0\xBE\xD0\xB2\xD0\xB0.jpg", "utf8");  // "Сова" in UTF-8
-    dir.Write("ris/\xCB\xE8\xF1\xE0.jpg", "bytes");                  // "Лиса" in Windows-1251
-    dir.Write("ris/Hedgehog.JPG", "case");
-    dir.Write("ris/\xD0\xB5\xD0\xB6.jpg", "lower");  // "еж" in UTF-8
-
-    EXPECT_EQ(FindWindowsFile("ris", "\xD1\xEE\xE2\xE0.jpg"), "ris/\xD0\xA1\xD0\xBE\xD0\xB2\xD0\xB0.jpg");
-    EXPECT_EQ(FindWindowsFile("ris", "\xCB\xE8\xF1\xE0.jpg"), "ris/\xCB\xE8\xF1\xE0.jpg");
-    EXPECT_EQ(FindWindowsFile("ris", "hedgehog.jpg"), "ris/Hedgehog.JPG");
-    EXPECT_EQ(FindWindowsFile("ris", "\xC5\xC6.jpg"), "ris/\xD0\xB5\xD0\xB6.jpg");  // "ЕЖ" in Windows-1251
-    EXPECT_EQ(FindWindowsFile("ris", "owl.jpg"), std::nullopt);
-    EXPECT_EQ(FindWindowsFile("absent", "owl.jpg"), std::nullopt);
-}
-
-TEST_F(WindowsFileNamesTest, OnlyRegularFilesCount)
-{
-    std::filesystem::create_directories("ris/owl.jpg");
-    std::filesystem::create_directories("ris/OWL2.jpg");
-    ASSERT_EQ(::mkfifo("ris/fox.jpg", 0600), 0);
-    EXPECT_EQ(FindWindowsFile("ris", "owl.jpg"), std::nullopt);
-    EXPECT_EQ(FindWindowsFile("ris", "owl2.jpg"), std::nullopt);
-    EXPECT_EQ(FindWindowsFile("ris", "fox.jpg"), std::nullopt);
 }
 
 // A double click is one click on every control with OnClick, delivered the

@@ -1,5 +1,5 @@
 #include "JpegFixtures.h"
-#include "TempWorkDir.h"
+#include "TempFolder.h"
 #include "platform/JpegDecoder.h"
 #include "platform/PixelStretch.h"
 #include "platform/Resampler.h"
@@ -331,12 +331,13 @@ TEST(JpegDecoder, WeighsScansByTheBlocksTheyVisit)
 // A sparse file costs nothing on disk; read whole it would cost gigabytes.
 TEST(JpegDecoder, RefusesAHugeFileUnread)
 {
-    pelnora::testing::TempWorkDir dir;
+    pelnora::testing::TempFolder dir;
+    const std::string huge = (dir / "huge.jpg").string();
     const Bytes jpeg = testing::MakeJpeg(testing::MakePhotoLikePicture(16, 16));
-    testing::WriteFile("huge.jpg", jpeg);
-    std::filesystem::resize_file("huge.jpg", 3ull << 30);
+    testing::WriteFile(huge, jpeg);
+    std::filesystem::resize_file(huge, 3ull << 30);
     try {
-        DecodeJpegFile("huge.jpg", QSize(232, 232));
+        DecodeJpegFile(huge, QSize(232, 232));
         FAIL() << "decoded a 3 GB file";
     } catch (const PictureError& error) {
         EXPECT_STREQ(error.what(), "Picture file too large to show");
@@ -345,15 +346,16 @@ TEST(JpegDecoder, RefusesAHugeFileUnread)
 
 TEST(JpegDecoder, ReadsAFileAsItDecodes)
 {
-    pelnora::testing::TempWorkDir dir;
+    pelnora::testing::TempFolder dir;
+    const std::string photo = (dir / "photo.jpg").string();
     const Bytes jpeg = testing::MakeJpeg(testing::MakePhotoLikePicture(300, 200), {.progressive = true});
-    testing::WriteFile("photo.jpg", jpeg);
+    testing::WriteFile(photo, jpeg);
     JpegFacts facts;
-    EXPECT_EQ(DifferingPixels(DecodeJpegFile("photo.jpg", {}, &facts), testing::DjpegReference(jpeg)), 0);
+    EXPECT_EQ(DifferingPixels(DecodeJpegFile(photo, {}, &facts), testing::DjpegReference(jpeg)), 0);
     EXPECT_EQ(facts.size, QSize(300, 200));
     EXPECT_TRUE(facts.progressive);
     EXPECT_FALSE(facts.truncated);
-    EXPECT_THROW(DecodeJpegFile("absent.jpg"), PictureError);
+    EXPECT_THROW(DecodeJpegFile((dir / "absent.jpg").string()), PictureError);
 }
 
 // Every real camera photo must still show.

@@ -24,7 +24,7 @@ struct JpegOptions {
     bool grey = false;
     int quality = 90;
     bool restartEveryRow = false;
-    std::string scanScript;  // cjpeg's -scans: the progressive scans, one "comps: Ss Se Ah Al;" each
+    std::string scanScript{};  // cjpeg's -scans: the progressive scans, one "comps: Ss Se Ah Al;" each
 };
 
 // Compresses a picture with libjpeg's own cjpeg tool.

@@ -2,7 +2,7 @@
 #include "QuizText.h"
 #include "RecordingDesktop.h"
 #include "ScriptedRandom.h"
-#include "TempWorkDir.h"
+#include "TempFolder.h"
 #include "WindowTestMain.h"
 #include "platform/Accessibility.h"
 #include "platform/TImage.h"
@@ -11,7 +11,7 @@
 #include "platform/TProgressBar.h"
 #include "platform/TxpButton.h"
 #include "platform/TxpCheckBox.h"
-#include "window/Unit1.h"
+#include "window/QuizWindow.h"
 
 #include <QAccessible>
 #include <QTest>
@@ -73,12 +73,12 @@ private slots:
 
     void init()
     {
-        dir = std::make_unique<testing::TempWorkDir>();
+        dir = std::make_unique<testing::TempFolder>();
         dir->Write("ris/ven.ani", Lines({"2", "red", "Red", "Green", "Blue", "Black", "red", "Fox", "Cat", "Dog", "Owl"}));
         dir->Write("ris/vru.ani", Lines({"1", "red", "\xCA\xEE\xF2", "\xD1\xEE\xE2\xE0", "\xCB\xE8\xF1\xE0", "\xC5\xE6"}));
         dir->Write("ris/red.jpg", SolidJpeg());
         desktop = std::make_unique<testing::ScopedRecordingDesktop>();
-        form = std::make_unique<TForm1>(std::make_unique<testing::ScriptedRandom>(testing::ScriptedRandom::InFileOrder()));
+        form = std::make_unique<QuizWindow>(QuizFolder(dir->Path()), std::make_unique<testing::ScriptedRandom>(testing::ScriptedRandom::InFileOrder()));
         form->Show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         Events.clear();
@@ -95,93 +95,93 @@ private slots:
     {
         // At start nothing is chosen: the status texts' language, English.
         ExpectTree({
-            {"Form1", {QAccessible::Window, "Pelnora 1.0", "", ""}},
-            {"Panel2", {QAccessible::StaticText, "", "", ""}},
-            {"Image1", {QAccessible::Graphic, "Picture", "", ""}},
-            {"Label1", {QAccessible::StaticText, "Pelnora", "", ""}},
-            {"Label7", {QAccessible::Link, QString::fromStdString(texts::WebDomain()), "", ""}},
-            {"Panel6", {QAccessible::StaticText, "Wrong answers: 0", "", ""}},
-            {"Panel7", {QAccessible::StaticText, "Right answers: 0", "", ""}},
-            {"Panel4", {QAccessible::StaticText, "Questions", "", ""}},
-            {"ProgressBar1", {QAccessible::ProgressBar, "", "", "0 0 100"}},
-            {"ProgressBar3", {QAccessible::ProgressBar, "", "", "0 0 100"}},
-            {"Panel1", {QAccessible::StaticText, "", "", ""}},
-            {"xpButton1", {QAccessible::Button, "", "", ""}},
-            {"xpButton6", {QAccessible::Button, QString::fromUtf8("Начать"), "", ""}},
-            {"xpCheckBox1", {QAccessible::CheckBox, "English", "", ""}},
-            {"xpCheckBox2", {QAccessible::CheckBox, QString::fromUtf8("Русский"), "", ""}},
+            {"quizWindow", {QAccessible::Window, "Pelnora 1.0", "", ""}},
+            {"markPanel", {QAccessible::StaticText, "", "", ""}},
+            {"picture", {QAccessible::Graphic, "Picture", "", ""}},
+            {"titleLabel", {QAccessible::StaticText, "Pelnora", "", ""}},
+            {"webLink", {QAccessible::Link, QString::fromStdString(texts::WebDomain()), "", ""}},
+            {"wrongCounter", {QAccessible::StaticText, "Wrong answers: 0", "", ""}},
+            {"rightCounter", {QAccessible::StaticText, "Right answers: 0", "", ""}},
+            {"wrongTotal", {QAccessible::StaticText, "Questions", "", ""}},
+            {"rightBar", {QAccessible::ProgressBar, "", "", "0 0 100"}},
+            {"wrongBar", {QAccessible::ProgressBar, "", "", "0 0 100"}},
+            {"statusLine", {QAccessible::StaticText, "", "", ""}},
+            {"answerButton1", {QAccessible::Button, "", "", ""}},
+            {"nextButton", {QAccessible::Button, QString::fromUtf8("Начать"), "", ""}},
+            {"englishBox", {QAccessible::CheckBox, "English", "", ""}},
+            {"russianBox", {QAccessible::CheckBox, QString::fromUtf8("Русский"), "", ""}},
         });
-        QVERIFY(Exposed().count("Label8") == 1);
+        QVERIFY(Exposed().count("invitationLine") == 1);
 
-        Click(form->xpCheckBox1);
-        QVERIFY(Interface(form->xpCheckBox1)->state().checked);
-        Click(form->xpButton6);
+        Click(form->englishBox);
+        QVERIFY(Interface(form->englishBox)->state().checked);
+        Click(form->nextButton);
         ExpectTree({
-            {"Panel1", {QAccessible::StaticText, "Your status: \"Ignorant\"", "", ""}},
-            {"Panel4", {QAccessible::StaticText, "Questions: 2", "", ""}},
-            {"Panel5", {QAccessible::StaticText, "Questions: 2", "", ""}},
-            {"ProgressBar1", {QAccessible::ProgressBar, "", "", "0 0 2"}},
-            {"xpButton1", {QAccessible::Button, "Red", "", ""}},
-            {"xpButton4", {QAccessible::Button, "Black", "", ""}},
-            {"xpButton6", {QAccessible::Button, "Next", "", ""}},
+            {"statusLine", {QAccessible::StaticText, "Your status: \"Ignorant\"", "", ""}},
+            {"wrongTotal", {QAccessible::StaticText, "Questions: 2", "", ""}},
+            {"rightTotal", {QAccessible::StaticText, "Questions: 2", "", ""}},
+            {"rightBar", {QAccessible::ProgressBar, "", "", "0 0 2"}},
+            {"answerButton1", {QAccessible::Button, "Red", "", ""}},
+            {"answerButton4", {QAccessible::Button, "Black", "", ""}},
+            {"nextButton", {QAccessible::Button, "Next", "", ""}},
         });
         // Hidden credits are gone from the tree; the mark is not yet there to read.
-        for (const char* credit : {"Label1", "Label2", "Label3", "Label5", "Label7", "Label8", "Label11"})
+        for (const char* credit : {"titleLabel", "versionLabel", "yearLine", "townLine", "webLink", "invitationLine", "authorLine"})
             QVERIFY2(Exposed().count(credit) == 0, credit);
-        QCOMPARE(Exposed().at("Panel2").name, QString());
+        QCOMPARE(Exposed().at("markPanel").name, QString());
 
         Events.clear();
-        Click(form->xpButton1);  // right
+        Click(form->answerButtons[0]);  // right
         ExpectTree({
-            {"xpButton1", {QAccessible::Button, "Red", "right", ""}},
-            {"Panel7", {QAccessible::StaticText, "Right answers: 1", "", ""}},
-            {"ProgressBar1", {QAccessible::ProgressBar, "", "", "1 0 2"}},
+            {"answerButton1", {QAccessible::Button, "Red", "right", ""}},
+            {"rightCounter", {QAccessible::StaticText, "Right answers: 1", "", ""}},
+            {"rightBar", {QAccessible::ProgressBar, "", "", "1 0 2"}},
         });
-        QVERIFY(Sent("Panel7", QAccessible::NameChanged));
-        QVERIFY(Sent("ProgressBar1", QAccessible::ValueChanged));
+        QVERIFY(Sent("rightCounter", QAccessible::NameChanged));
+        QVERIFY(Sent("rightBar", QAccessible::ValueChanged));
 
         Events.clear();
-        Click(form->xpButton6);
-        QVERIFY(Sent("Panel1", QAccessible::NameChanged));  // the new status is spoken
-        QCOMPARE(Exposed().at("Panel1").name, QStringLiteral("Your status: \"Know-it-all\""));
-        QCOMPARE(Exposed().at("xpButton1").description, QString());
-        Click(form->xpButton2);  // wrong: the right one is on button 1
+        Click(form->nextButton);
+        QVERIFY(Sent("statusLine", QAccessible::NameChanged));  // the new status is spoken
+        QCOMPARE(Exposed().at("statusLine").name, QStringLiteral("Your status: \"Know-it-all\""));
+        QCOMPARE(Exposed().at("answerButton1").description, QString());
+        Click(form->answerButtons[1]);  // wrong: the right one is on button 1
         ExpectTree({
-            {"xpButton1", {QAccessible::Button, "Fox", "the right answer", ""}},
-            {"xpButton2", {QAccessible::Button, "Cat", "wrong", ""}},
-            {"xpButton3", {QAccessible::Button, "Dog", "", ""}},
-            {"Panel6", {QAccessible::StaticText, "Wrong answers: 1", "", ""}},
-            {"ProgressBar3", {QAccessible::ProgressBar, "", "", "1 0 2"}},
+            {"answerButton1", {QAccessible::Button, "Fox", "the right answer", ""}},
+            {"answerButton2", {QAccessible::Button, "Cat", "wrong", ""}},
+            {"answerButton3", {QAccessible::Button, "Dog", "", ""}},
+            {"wrongCounter", {QAccessible::StaticText, "Wrong answers: 1", "", ""}},
+            {"wrongBar", {QAccessible::ProgressBar, "", "", "1 0 2"}},
         });
 
         Events.clear();
-        Click(form->xpButton6);  // the end: 1 of 2 right gives 2
-        QVERIFY(Sent("Panel2", QAccessible::NameChanged));
-        QCOMPARE(Exposed().at("Panel2").name, QStringLiteral("2"));
-        QVERIFY(Exposed().count("Image1") == 0);
+        Click(form->nextButton);  // the end: 1 of 2 right gives 2
+        QVERIFY(Sent("markPanel", QAccessible::NameChanged));
+        QCOMPARE(Exposed().at("markPanel").name, QStringLiteral("2"));
+        QVERIFY(Exposed().count("picture") == 0);
     }
 
     void theTreeSpeaksRussianInRussianMode()
     {
-        Click(form->xpCheckBox2);
-        Click(form->xpButton6);
+        Click(form->russianBox);
+        Click(form->nextButton);
         ExpectTree({
-            {"Image1", {QAccessible::Graphic, QString::fromUtf8("Картинка"), "", ""}},
-            {"Panel4", {QAccessible::StaticText, QString::fromUtf8("Вопросов: 1"), "", ""}},
-            {"Panel6", {QAccessible::StaticText, QString::fromUtf8("Неверных ответов: 0"), "", ""}},
-            {"Panel1", {QAccessible::StaticText, QString::fromUtf8("Ваш статус: \"Незнайка\""), "", ""}},
-            {"xpButton1", {QAccessible::Button, QString::fromUtf8("Кот"), "", ""}},
+            {"picture", {QAccessible::Graphic, QString::fromUtf8("Картинка"), "", ""}},
+            {"wrongTotal", {QAccessible::StaticText, QString::fromUtf8("Вопросов: 1"), "", ""}},
+            {"wrongCounter", {QAccessible::StaticText, QString::fromUtf8("Неверных ответов: 0"), "", ""}},
+            {"statusLine", {QAccessible::StaticText, QString::fromUtf8("Ваш статус: \"Незнайка\""), "", ""}},
+            {"answerButton1", {QAccessible::Button, QString::fromUtf8("Кот"), "", ""}},
         });
-        Click(form->xpButton1);
+        Click(form->answerButtons[0]);
         ExpectTree({
-            {"xpButton1", {QAccessible::Button, QString::fromUtf8("Кот"), QString::fromUtf8("верно"), ""}},
-            {"Panel7", {QAccessible::StaticText, QString::fromUtf8("Верных ответов: 1"), "", ""}},
+            {"answerButton1", {QAccessible::Button, QString::fromUtf8("Кот"), QString::fromUtf8("верно"), ""}},
+            {"rightCounter", {QAccessible::StaticText, QString::fromUtf8("Верных ответов: 1"), "", ""}},
         });
     }
 
     void theLinkIsActivatedLikeAClick()
     {
-        QAccessibleInterface* link = Interface(form->Label7);
+        QAccessibleInterface* link = Interface(form->webLink);
         QVERIFY(link->actionInterface() != nullptr);
         QCOMPARE(link->actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
         link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
@@ -192,25 +192,25 @@ private slots:
     void keysOneToFourAnswer()
     {
         Key(Qt::Key_1);  // before the start: nothing
-        QCOMPARE(form->Quiz().RightCount + form->Quiz().WrongCount, 0);
-        Click(form->xpCheckBox1);
+        QCOMPARE(form->Game().rightCount + form->Game().wrongCount, 0);
+        Click(form->englishBox);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // Begin
-        QCOMPARE(form->xpButton1->Caption(), std::string("Red"));
+        QCOMPARE(form->answerButtons[0]->Caption(), std::string("Red"));
         Key(Qt::Key_3, Qt::KeypadModifier);  // wrong, from the number pad
-        QCOMPARE(form->Quiz().WrongCount, 1);
-        QCOMPARE(form->xpButton3->Font().Color, clRed);
+        QCOMPARE(form->Game().wrongCount, 1);
+        QCOMPARE(form->answerButtons[2]->Font().Color, clRed);
         Key(Qt::Key_1);  // after judging: ignored
-        QCOMPARE(form->Quiz().RightCount, 0);
-        QCOMPARE(form->Quiz().WrongCount, 1);
+        QCOMPARE(form->Game().rightCount, 0);
+        QCOMPARE(form->Game().wrongCount, 1);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);  // from the fourth answer to Next
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-        QCOMPARE(form->xpButton1->Caption(), std::string("Fox"));
+        QCOMPARE(form->answerButtons[0]->Caption(), std::string("Fox"));
         Key(Qt::Key_1);  // right
-        QCOMPARE(form->Quiz().RightCount, 1);
+        QCOMPARE(form->Game().rightCount, 1);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // the focus is on Next after a right answer
-        QCOMPARE(form->Panel2->Caption(), std::string("2"));
+        QCOMPARE(form->markPanel->Caption(), std::string("2"));
         Key(Qt::Key_2);  // the end: nothing
-        QCOMPARE(form->Quiz().RightCount + form->Quiz().WrongCount, 2);
+        QCOMPARE(form->Game().rightCount + form->Game().wrongCount, 2);
     }
 
 private:
@@ -266,9 +266,9 @@ private:
                Events.end();
     }
 
-    std::unique_ptr<testing::TempWorkDir> dir;
+    std::unique_ptr<testing::TempFolder> dir;
     std::unique_ptr<testing::ScopedRecordingDesktop> desktop;
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<QuizWindow> form;
 };
 
 PELNORA_WINDOW_TEST_MAIN(AccessibilityTest)

@@ -10,7 +10,7 @@
 #include "platform/TxpButton.h"
 #include "platform/TxpCheckBox.h"
 #include "window/Texts.h"
-#include "window/Unit1.h"
+#include "window/QuizWindow.h"
 
 #include <QAccessible>
 #include <QFile>
@@ -45,7 +45,7 @@ private slots:
     void init()
     {
         desktop = std::make_unique<testing::ScopedRecordingDesktop>();
-        form = std::make_unique<TForm1>();
+        form = std::make_unique<QuizWindow>(QuizFolder("."));
         form->Show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     }
@@ -76,30 +76,30 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QRect>("place");
         QTest::addColumn<bool>("exactSize");
-        QTest::newRow("Image2") << QStringLiteral("Image2") << QRect(0, 0, 510, 268) << true;
-        QTest::newRow("Panel2") << QStringLiteral("Panel2") << QRect(13, 29, 234, 234) << true;
-        QTest::newRow("Image1") << QStringLiteral("Image1") << QRect(1, 1, 232, 232) << true;
-        QTest::newRow("Label1") << QStringLiteral("Label1") << QRect(18, 94, 199, 37) << false;
-        QTest::newRow("Label2") << QStringLiteral("Label2") << QRect(189, 129, 27, 13) << false;
-        QTest::newRow("Label8") << QStringLiteral("Label8") << QRect(0, 4, 233, 14) << true;
-        QTest::newRow("Label7") << QStringLiteral("Label7") << QRect(74, 17, 87, 16) << false;
-        QTest::newRow("Label11") << QStringLiteral("Label11") << QRect(0, 192, 233, 14) << true;
-        QTest::newRow("Label5") << QStringLiteral("Label5") << QRect(0, 204, 233, 13) << true;
-        QTest::newRow("Label3") << QStringLiteral("Label3") << QRect(0, 217, 233, 13) << true;
-        QTest::newRow("ProgressBar1") << QStringLiteral("ProgressBar1") << QRect(279, 51, 200, 17) << true;
-        QTest::newRow("ProgressBar3") << QStringLiteral("ProgressBar3") << QRect(279, 30, 200, 17) << true;
-        QTest::newRow("Panel4") << QStringLiteral("Panel4") << QRect(479, 30, 17, 17) << true;
-        QTest::newRow("Panel5") << QStringLiteral("Panel5") << QRect(479, 52, 17, 17) << true;
-        QTest::newRow("Panel6") << QStringLiteral("Panel6") << QRect(262, 30, 17, 17) << true;
-        QTest::newRow("Panel7") << QStringLiteral("Panel7") << QRect(262, 52, 17, 17) << true;
-        QTest::newRow("xpButton1") << QStringLiteral("xpButton1") << QRect(262, 81, 234, 30) << true;
-        QTest::newRow("xpButton2") << QStringLiteral("xpButton2") << QRect(262, 118, 234, 30) << true;
-        QTest::newRow("xpButton3") << QStringLiteral("xpButton3") << QRect(262, 155, 234, 30) << true;
-        QTest::newRow("xpButton4") << QStringLiteral("xpButton4") << QRect(262, 192, 234, 30) << true;
-        QTest::newRow("xpButton6") << QStringLiteral("xpButton6") << QRect(305, 233, 145, 30) << true;
-        QTest::newRow("Panel1") << QStringLiteral("Panel1") << QRect(13, 2, 483, 25) << true;
-        QTest::newRow("xpCheckBox1") << QStringLiteral("xpCheckBox1") << QRect(459, 238, 41, 17) << true;
-        QTest::newRow("xpCheckBox2") << QStringLiteral("xpCheckBox2") << QRect(261, 238, 41, 17) << true;
+        QTest::newRow("background") << QStringLiteral("background") << QRect(0, 0, 510, 268) << true;
+        QTest::newRow("markPanel") << QStringLiteral("markPanel") << QRect(13, 29, 234, 234) << true;
+        QTest::newRow("picture") << QStringLiteral("picture") << QRect(1, 1, 232, 232) << true;
+        QTest::newRow("titleLabel") << QStringLiteral("titleLabel") << QRect(18, 94, 199, 37) << false;
+        QTest::newRow("versionLabel") << QStringLiteral("versionLabel") << QRect(189, 129, 27, 13) << false;
+        QTest::newRow("invitationLine") << QStringLiteral("invitationLine") << QRect(0, 4, 233, 14) << true;
+        QTest::newRow("webLink") << QStringLiteral("webLink") << QRect(74, 17, 87, 16) << false;
+        QTest::newRow("authorLine") << QStringLiteral("authorLine") << QRect(0, 192, 233, 14) << true;
+        QTest::newRow("townLine") << QStringLiteral("townLine") << QRect(0, 204, 233, 13) << true;
+        QTest::newRow("yearLine") << QStringLiteral("yearLine") << QRect(0, 217, 233, 13) << true;
+        QTest::newRow("rightBar") << QStringLiteral("rightBar") << QRect(279, 51, 200, 17) << true;
+        QTest::newRow("wrongBar") << QStringLiteral("wrongBar") << QRect(279, 30, 200, 17) << true;
+        QTest::newRow("wrongTotal") << QStringLiteral("wrongTotal") << QRect(479, 30, 17, 17) << true;
+        QTest::newRow("rightTotal") << QStringLiteral("rightTotal") << QRect(479, 52, 17, 17) << true;
+        QTest::newRow("wrongCounter") << QStringLiteral("wrongCounter") << QRect(262, 30, 17, 17) << true;
+        QTest::newRow("rightCounter") << QStringLiteral("rightCounter") << QRect(262, 52, 17, 17) << true;
+        QTest::newRow("answerButton1") << QStringLiteral("answerButton1") << QRect(262, 81, 234, 30) << true;
+        QTest::newRow("answerButton2") << QStringLiteral("answerButton2") << QRect(262, 118, 234, 30) << true;
+        QTest::newRow("answerButton3") << QStringLiteral("answerButton3") << QRect(262, 155, 234, 30) << true;
+        QTest::newRow("answerButton4") << QStringLiteral("answerButton4") << QRect(262, 192, 234, 30) << true;
+        QTest::newRow("nextButton") << QStringLiteral("nextButton") << QRect(305, 233, 145, 30) << true;
+        QTest::newRow("statusLine") << QStringLiteral("statusLine") << QRect(13, 2, 483, 25) << true;
+        QTest::newRow("englishBox") << QStringLiteral("englishBox") << QRect(459, 238, 41, 17) << true;
+        QTest::newRow("russianBox") << QStringLiteral("russianBox") << QRect(261, 238, 41, 17) << true;
     }
 
     void controlsSitWhereDesigned()
@@ -119,89 +119,89 @@ private slots:
 
     void laterControlsLieAbove()
     {
-        const QList<QWidget*> expected{form->Image2, form->Panel2, form->ProgressBar1, form->ProgressBar3,
-                                       form->Panel4, form->Panel5, form->Panel6, form->Panel7,
-                                       form->xpButton1, form->xpButton2, form->xpButton3, form->xpButton4,
-                                       form->xpButton6, form->Panel1, form->xpCheckBox1, form->xpCheckBox2};
+        const QList<QWidget*> expected{form->background, form->markPanel, form->rightBar, form->wrongBar,
+                                       form->wrongTotal, form->rightTotal, form->wrongCounter, form->rightCounter,
+                                       form->answerButtons[0], form->answerButtons[1], form->answerButtons[2], form->answerButtons[3],
+                                       form->nextButton, form->statusLine, form->englishBox, form->russianBox};
         QCOMPARE(form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly), expected);
-        const QList<QWidget*> inPicture{form->Image1, form->Label1, form->Label2, form->Label8, form->Label7,
-                                        form->Label11, form->Label5, form->Label3};
-        QCOMPARE(form->Panel2->findChildren<QWidget*>(Qt::FindDirectChildrenOnly), inPicture);
+        const QList<QWidget*> inPicture{form->picture, form->titleLabel, form->versionLabel, form->invitationLine, form->webLink,
+                                        form->authorLine, form->townLine, form->yearLine};
+        QCOMPARE(form->markPanel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly), inPicture);
     }
 
     void panelsAndLabelsLookAsDesigned()
     {
-        QCOMPARE(form->Panel2->Caption(), std::string("5"));
-        QCOMPARE(form->Panel2->Font().Name, std::string("Arial"));
-        QCOMPARE(form->Panel2->Font().Height, -133);
-        QCOMPARE(form->Panel2->Font().Color, clRed);
-        QVERIFY(form->Panel2->BevelInner() == TBevelCut::bvLowered);
-        QVERIFY(form->Panel2->BevelOuter() == TBevelCut::bvNone);
-        QVERIFY(form->Panel1->BevelInner() == TBevelCut::bvRaised);
-        QVERIFY(form->Panel1->BevelOuter() == TBevelCut::bvNone);
-        QCOMPARE(form->Panel1->Color(), TColor{0x4A7740});
-        QCOMPARE(form->Panel1->Font().Height, -13);
-        QVERIFY(form->Panel1->Font().Bold);
-        QCOMPARE(form->Panel4->Color(), TColor{0x003AE8});
-        QCOMPARE(form->Panel6->Color(), TColor{0x003AE8});
-        QCOMPARE(form->Panel5->Color(), TColor{0x00BB00});
-        QCOMPARE(form->Panel7->Color(), TColor{0x00BB00});
-        for (TPanel* counter : {form->Panel4, form->Panel5, form->Panel6, form->Panel7}) {
+        QCOMPARE(form->markPanel->Caption(), std::string("5"));
+        QCOMPARE(form->markPanel->Font().Name, std::string("Arial"));
+        QCOMPARE(form->markPanel->Font().Height, -133);
+        QCOMPARE(form->markPanel->Font().Color, clRed);
+        QVERIFY(form->markPanel->BevelInner() == TBevelCut::bvLowered);
+        QVERIFY(form->markPanel->BevelOuter() == TBevelCut::bvNone);
+        QVERIFY(form->statusLine->BevelInner() == TBevelCut::bvRaised);
+        QVERIFY(form->statusLine->BevelOuter() == TBevelCut::bvNone);
+        QCOMPARE(form->statusLine->Color(), TColor{0x4A7740});
+        QCOMPARE(form->statusLine->Font().Height, -13);
+        QVERIFY(form->statusLine->Font().Bold);
+        QCOMPARE(form->wrongTotal->Color(), TColor{0x003AE8});
+        QCOMPARE(form->wrongCounter->Color(), TColor{0x003AE8});
+        QCOMPARE(form->rightTotal->Color(), TColor{0x00BB00});
+        QCOMPARE(form->rightCounter->Color(), TColor{0x00BB00});
+        for (TPanel* counter : {form->wrongTotal, form->rightTotal, form->wrongCounter, form->rightCounter}) {
             QCOMPARE(counter->Font().Color, clWhite);
             QCOMPARE(counter->cursor().shape(), Qt::PointingHandCursor);
         }
 
-        QCOMPARE(form->Label1->Caption(), std::string(texts::kProgramName));
-        QCOMPARE(form->Label1->Font().Height, -32);
-        QCOMPARE(form->Label1->Font().Color, TColor{0x80FFFF});
-        QCOMPARE(form->Label2->Caption(), std::string("V1.0"));
-        QCOMPARE(form->Label2->Font().Color, clSilver);
-        QCOMPARE(form->Label8->Caption(), texts::InvitationLine(Language::Russian));
-        QCOMPARE(form->Label8->Font().Color, TColor{0xE6E6E6});
-        QCOMPARE(form->Label7->Caption(), texts::WebDomain());
-        QVERIFY(form->Label7->Font().Bold && form->Label7->Font().Underline);
-        QCOMPARE(form->Label7->cursor().shape(), Qt::PointingHandCursor);
-        QCOMPARE(form->Label11->Caption().substr(0, 7), std::string("\xC0\xE2\xF2\xEE\xF0: "));
-        QCOMPARE(form->Label5->Caption().substr(0, 2), std::string("\xE3."));
-        QCOMPARE(form->Label3->Caption(), texts::YearLine());
+        QCOMPARE(form->titleLabel->Caption(), std::string(texts::kProgramName));
+        QCOMPARE(form->titleLabel->Font().Height, -32);
+        QCOMPARE(form->titleLabel->Font().Color, TColor{0x80FFFF});
+        QCOMPARE(form->versionLabel->Caption(), std::string("V1.0"));
+        QCOMPARE(form->versionLabel->Font().Color, clSilver);
+        QCOMPARE(form->invitationLine->Caption(), texts::InvitationLine(Language::Russian));
+        QCOMPARE(form->invitationLine->Font().Color, TColor{0xE6E6E6});
+        QCOMPARE(form->webLink->Caption(), texts::WebDomain());
+        QVERIFY(form->webLink->Font().Bold && form->webLink->Font().Underline);
+        QCOMPARE(form->webLink->cursor().shape(), Qt::PointingHandCursor);
+        QCOMPARE(form->authorLine->Caption().substr(0, 7), std::string("\xC0\xE2\xF2\xEE\xF0: "));
+        QCOMPARE(form->townLine->Caption().substr(0, 2), std::string("\xE3."));
+        QCOMPARE(form->yearLine->Caption(), texts::YearLine());
         // Laid out with real fonts: Arial through its metric twin.
-        QCOMPARE(QFontInfo(form->Label7->font()).family(), QStringLiteral("Liberation Sans"));
-        QCOMPARE(QFontInfo(form->Label7->font()).pixelSize(), 13);
+        QCOMPARE(QFontInfo(form->webLink->font()).family(), QStringLiteral("Liberation Sans"));
+        QCOMPARE(QFontInfo(form->webLink->font()).pixelSize(), 13);
     }
 
     void startsWithNothingToPressButTheLanguages()
     {
-        QCOMPARE(form->xpButton6->Caption(), std::string(texts::kBeginRussian));
-        QVERIFY(!form->xpButton6->isEnabled());
-        for (TxpButton* answer : {form->xpButton1, form->xpButton2, form->xpButton3, form->xpButton4}) {
+        QCOMPARE(form->nextButton->Caption(), std::string(texts::kBeginRussian));
+        QVERIFY(!form->nextButton->isEnabled());
+        for (TxpButton* answer : form->answerButtons) {
             QVERIFY(answer->isEnabled());
             QCOMPARE(answer->Caption(), std::string());  // the design caption never shows
             QCOMPARE(answer->Font().Height, -13);
             QCOMPARE(answer->cursor().shape(), Qt::PointingHandCursor);
         }
-        QCOMPARE(form->xpCheckBox1->Caption(), std::string("EN"));
-        QCOMPARE(form->xpCheckBox2->Caption(), std::string("RU"));
-        QCOMPARE(form->xpCheckBox1->Color(), TColor{0x7DB689});
-        QCOMPARE(form->xpCheckBox2->Color(), TColor{0x99CC99});
-        for (TxpCheckBox* box : {form->xpCheckBox1, form->xpCheckBox2}) {
+        QCOMPARE(form->englishBox->Caption(), std::string("EN"));
+        QCOMPARE(form->russianBox->Caption(), std::string("RU"));
+        QCOMPARE(form->englishBox->Color(), TColor{0x7DB689});
+        QCOMPARE(form->russianBox->Color(), TColor{0x99CC99});
+        for (TxpCheckBox* box : {form->englishBox, form->russianBox}) {
             QVERIFY(box->isEnabled());
             QVERIFY(!box->Checked());
             QCOMPARE(box->Font().Color, clYellow);
             QVERIFY(box->Font().Bold);
         }
-        QCOMPARE(form->Panel6->Caption(), std::string("0"));
-        QCOMPARE(form->Panel7->Caption(), std::string("0"));
-        QCOMPARE(form->Panel4->Caption(), std::string());
-        QCOMPARE(form->Panel5->Caption(), std::string());
-        QCOMPARE(form->Panel1->Caption(), std::string());
-        for (TProgressBar* bar : {form->ProgressBar1, form->ProgressBar3}) {
+        QCOMPARE(form->wrongCounter->Caption(), std::string("0"));
+        QCOMPARE(form->rightCounter->Caption(), std::string("0"));
+        QCOMPARE(form->wrongTotal->Caption(), std::string());
+        QCOMPARE(form->rightTotal->Caption(), std::string());
+        QCOMPARE(form->statusLine->Caption(), std::string());
+        for (TProgressBar* bar : {form->rightBar, form->wrongBar}) {
             QCOMPARE(bar->Min(), 0);
             QCOMPARE(bar->Max(), 100);
             QCOMPARE(bar->Position(), 0);
             QCOMPARE(bar->Step(), 1);
         }
-        QVERIFY(form->Image1->isVisible());
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->xpButton1));
+        QVERIFY(form->picture->isVisible());
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->answerButtons[0]));
     }
 
     void tabOrderRunsAnswersStartEnglishRussian()
@@ -211,8 +211,8 @@ private slots:
             if (widget->focusPolicy() & Qt::TabFocus)
                 stops.append(widget);
         }
-        const QList<QWidget*> expected{form->xpButton1, form->xpButton2, form->xpButton3,  form->xpButton4,
-                                       form->xpButton6, form->xpCheckBox1, form->xpCheckBox2};
+        const QList<QWidget*> expected{form->answerButtons[0], form->answerButtons[1], form->answerButtons[2],  form->answerButtons[3],
+                                       form->nextButton, form->englishBox, form->russianBox};
         QCOMPARE(stops, expected);
     }
 
@@ -245,8 +245,8 @@ private slots:
     {
         const qreal ratio = form->devicePixelRatioF();
         const QSize device = QSize(232, 232) * ratio;
-        QCOMPARE(form->Image1->DeviceSize(), device);
-        const QImage shot = form->Image1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(form->picture->DeviceSize(), device);
+        const QImage shot = form->picture->grab().toImage().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(shot.size(), device);
         const QImage title = StoredPictureStretched(":/title.jpg", device);
         // Below the credits at the top and left of the title text.
@@ -259,13 +259,13 @@ private slots:
     void controlsReadTheirCaptionsAloud()
     {
         // The language boxes say their language rather than their two letters.
-        QCOMPARE(form->xpCheckBox1->accessibleName(), QStringLiteral("English"));
-        QCOMPARE(form->Label8->accessibleName(), QStringLiteral(u"Скачать эту и другие программы на сайте"));
-        QAccessibleInterface* box = QAccessible::queryAccessibleInterface(form->xpCheckBox2);
+        QCOMPARE(form->englishBox->accessibleName(), QStringLiteral("English"));
+        QCOMPARE(form->invitationLine->accessibleName(), QStringLiteral(u"Скачать эту и другие программы на сайте"));
+        QAccessibleInterface* box = QAccessible::queryAccessibleInterface(form->russianBox);
         QVERIFY(box != nullptr);
         QCOMPARE(box->role(), QAccessible::CheckBox);
         QCOMPARE(box->text(QAccessible::Name), QStringLiteral(u"Русский"));
-        QAccessibleInterface* start = QAccessible::queryAccessibleInterface(form->xpButton6);
+        QAccessibleInterface* start = QAccessible::queryAccessibleInterface(form->nextButton);
         QCOMPARE(start->role(), QAccessible::Button);
         QCOMPARE(start->text(QAccessible::Name), QStringLiteral(u"Начать"));
         QVERIFY(start->state().disabled);
@@ -300,7 +300,7 @@ private slots:
         const int ranks[] = {0, 4, 6, 8, 10, 11};
         for (int i = 0; i < 6; ++i) {
             const std::string name = "status " + std::to_string(ranks[i]);
-            QTest::newRow(name.c_str()) << QByteArray::fromStdString(StatusText(ranks[i], 11, Language::Russian))
+            QTest::newRow(name.c_str()) << QByteArray::fromStdString(texts::StatusText(ranks[i], ranks[i], Language::Russian))
                                         << QStringLiteral(u"Ваш статус: \"") + QString::fromUtf16(titles[i]) + u'"';
         }
     }
@@ -315,7 +315,7 @@ private slots:
 
 private:
     std::unique_ptr<testing::ScopedRecordingDesktop> desktop;
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<QuizWindow> form;
 };
 
 PELNORA_WINDOW_TEST_MAIN(DesignTest)

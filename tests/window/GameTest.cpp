@@ -2,7 +2,7 @@
 #include "QuizText.h"
 #include "RecordingDesktop.h"
 #include "ScriptedRandom.h"
-#include "TempWorkDir.h"
+#include "TempFolder.h"
 #include "WindowTestMain.h"
 #include "platform/JpegDecoder.h"
 #include "platform/TImage.h"
@@ -12,7 +12,7 @@
 #include "platform/TxpButton.h"
 #include "platform/TxpCheckBox.h"
 #include "window/Texts.h"
-#include "window/Unit1.h"
+#include "window/QuizWindow.h"
 
 #include <QMessageBox>
 #include <QTest>
@@ -59,14 +59,14 @@ class GameTest final : public QObject {
 private slots:
     void init()
     {
-        dir = std::make_unique<testing::TempWorkDir>();
+        dir = std::make_unique<testing::TempFolder>();
         dir->Write("ris/ven.ani", kEnglishQuiz);
         dir->Write("ris/vru.ani", kRussianQuiz);
         dir->Write("ris/red.jpg", SolidJpeg(qRgb(220, 0, 0)));
         dir->Write("ris/blue.jpg", SolidJpeg(qRgb(0, 0, 220)));
         desktop = std::make_unique<testing::ScopedRecordingDesktop>();
         // Answers stay in file order, so the right one is on the first button.
-        form = std::make_unique<TForm1>(std::make_unique<testing::ScriptedRandom>(testing::ScriptedRandom::InFileOrder()));
+        form = std::make_unique<QuizWindow>(QuizFolder(dir->Path()), std::make_unique<testing::ScriptedRandom>(testing::ScriptedRandom::InFileOrder()));
         form->Show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     }
@@ -80,68 +80,68 @@ private slots:
 
     void wholeGameInEnglish()
     {
-        Click(form->xpCheckBox1);
-        QVERIFY(form->xpCheckBox1->Checked());
-        QVERIFY(!form->xpCheckBox1->isEnabled() && !form->xpCheckBox2->isEnabled());
-        QCOMPARE(form->xpButton6->Caption(), std::string("Begin"));
-        QVERIFY(form->xpButton6->isEnabled());
-        QCOMPARE(Focused(), static_cast<QWidget*>(form->xpButton6));
-        QCOMPARE(form->Label8->Caption(), std::string("Download this and other programs on a site"));
-        QCOMPARE(form->Label11->Caption(), texts::AuthorLine(Language::English));
-        QCOMPARE(form->Label5->Caption(), texts::TownLine(Language::English));
+        Click(form->englishBox);
+        QVERIFY(form->englishBox->Checked());
+        QVERIFY(!form->englishBox->isEnabled() && !form->russianBox->isEnabled());
+        QCOMPARE(form->nextButton->Caption(), std::string("Begin"));
+        QVERIFY(form->nextButton->isEnabled());
+        QCOMPARE(Focused(), static_cast<QWidget*>(form->nextButton));
+        QCOMPARE(form->invitationLine->Caption(), std::string("Download this and other programs on a site"));
+        QCOMPARE(form->authorLine->Caption(), texts::AuthorLine(Language::English));
+        QCOMPARE(form->townLine->Caption(), texts::TownLine(Language::English));
 
-        Click(form->xpButton6);
+        Click(form->nextButton);
         for (TLabel* credit : Credits())
             QVERIFY(!credit->isVisible());
-        QCOMPARE(form->Panel4->Caption(), std::string("3"));
-        QCOMPARE(form->Panel5->Caption(), std::string("3"));
-        QCOMPARE(form->ProgressBar1->Max(), 3);
-        QCOMPARE(form->ProgressBar3->Max(), 3);
+        QCOMPARE(form->wrongTotal->Caption(), std::string("3"));
+        QCOMPARE(form->rightTotal->Caption(), std::string("3"));
+        QCOMPARE(form->rightBar->Max(), 3);
+        QCOMPARE(form->wrongBar->Max(), 3);
         ExpectQuestionShown({"Red", "Green", "Blue", "Black"}, kEnglishStatus + "\"Ignorant\"", "Next");
         QCOMPARE(PictureColour(), qRgb(220, 0, 0));
 
-        Click(form->xpButton1);  // right
-        QCOMPARE(form->xpButton1->Font().Color, clLime);
-        QCOMPARE(form->ProgressBar1->Position(), 1);
-        QCOMPARE(form->Panel7->Caption(), std::string("1"));
-        QVERIFY(form->xpButton6->isEnabled());
-        QCOMPARE(Focused(), static_cast<QWidget*>(form->xpButton6));
+        Click(form->answerButtons[0]);  // right
+        QCOMPARE(form->answerButtons[0]->Font().Color, clLime);
+        QCOMPARE(form->rightBar->Position(), 1);
+        QCOMPARE(form->rightCounter->Caption(), std::string("1"));
+        QVERIFY(form->nextButton->isEnabled());
+        QCOMPARE(Focused(), static_cast<QWidget*>(form->nextButton));
 
         QTest::keyClick(Focused(), Qt::Key_Space);  // the focus is on Next after a right answer
         ExpectQuestionShown({"Blue", "Red", "Green", "Black"}, kEnglishStatus + "\"Knowing\"", "Next");
         QCOMPARE(PictureColour(), qRgb(0, 0, 220));
 
-        Click(form->xpButton2);  // wrong
-        QCOMPARE(form->xpButton2->Font().Color, clRed);
-        QCOMPARE(form->xpButton1->Font().Color, clGreen);
-        QCOMPARE(form->xpButton3->Font().Color, clBlack);
-        QCOMPARE(form->Panel6->Caption(), std::string("1"));
-        QCOMPARE(form->ProgressBar3->Position(), 1);
-        QCOMPARE(form->Panel7->Caption(), std::string("1"));
-        QVERIFY(form->xpButton6->isEnabled());
-        QCOMPARE(Focused(), static_cast<QWidget*>(form->xpButton4));
-        QTest::keyClick(Focused(), Qt::Key_Return);  // xpButton4: answering is closed
-        Click(form->xpButton3);                       // and so is every other answer
-        QCOMPARE(form->xpButton3->Font().Color, clBlack);
-        QCOMPARE(form->Panel6->Caption(), std::string("1"));
-        QCOMPARE(form->Panel7->Caption(), std::string("1"));
-        QCOMPARE(form->ProgressBar3->Position(), 1);
+        Click(form->answerButtons[1]);  // wrong
+        QCOMPARE(form->answerButtons[1]->Font().Color, clRed);
+        QCOMPARE(form->answerButtons[0]->Font().Color, clGreen);
+        QCOMPARE(form->answerButtons[2]->Font().Color, clBlack);
+        QCOMPARE(form->wrongCounter->Caption(), std::string("1"));
+        QCOMPARE(form->wrongBar->Position(), 1);
+        QCOMPARE(form->rightCounter->Caption(), std::string("1"));
+        QVERIFY(form->nextButton->isEnabled());
+        QCOMPARE(Focused(), static_cast<QWidget*>(form->answerButtons[3]));
+        QTest::keyClick(Focused(), Qt::Key_Return);  // the fourth answer button: answering is closed
+        Click(form->answerButtons[2]);                       // and so is every other answer
+        QCOMPARE(form->answerButtons[2]->Font().Color, clBlack);
+        QCOMPARE(form->wrongCounter->Caption(), std::string("1"));
+        QCOMPARE(form->rightCounter->Caption(), std::string("1"));
+        QCOMPARE(form->wrongBar->Position(), 1);
 
-        Click(form->xpButton6);  // the third picture is missing
+        Click(form->nextButton);  // the third picture is missing
         QCOMPARE(Recorded().messages.size(), std::size_t{1});
         QCOMPARE(Recorded().messages[0].caption, std::string("Tivoral 1.0"));
         QCOMPARE(Recorded().messages[0].text, std::string(texts::kPictureMissing));
         QCOMPARE(PictureColour(), qRgb(0, 0, 220));  // the picture shown before stays
         ExpectQuestionShown({"Cat", "Dog", "Cow", "Owl"}, kEnglishStatus + "\"Knowing\"", "Next");
-        Click(form->xpButton1);
-        QCOMPARE(form->Panel7->Caption(), std::string("2"));
+        Click(form->answerButtons[0]);
+        QCOMPARE(form->rightCounter->Caption(), std::string("2"));
 
-        Click(form->xpButton6);  // the end: 2 of 3 right gives round(8 / 3) = 3
-        QVERIFY(!form->Image1->isVisible());
-        QCOMPARE(form->Panel2->Caption(), std::string("3"));
-        QCOMPARE(form->Panel4->Caption(), std::string("3"));
-        QCOMPARE(form->Panel5->Caption(), std::string("3"));
-        QCOMPARE(form->Panel1->Caption(), kEnglishStatus + "\"Knowing\"");
+        Click(form->nextButton);  // the end: 2 of 3 right gives round(8 / 3) = 3
+        QVERIFY(!form->picture->isVisible());
+        QCOMPARE(form->markPanel->Caption(), std::string("3"));
+        QCOMPARE(form->wrongTotal->Caption(), std::string("3"));
+        QCOMPARE(form->rightTotal->Caption(), std::string("3"));
+        QCOMPARE(form->statusLine->Caption(), kEnglishStatus + "\"Knowing\"");
         ExpectEnded();
         QVERIFY(RedPixelsInPicture() > 500);  // the big mark drawn where the picture was
         QVERIFY(Recorded().errors.empty());
@@ -149,25 +149,25 @@ private slots:
 
     void wholeGameInRussian()
     {
-        Click(form->xpCheckBox2);
-        QVERIFY(form->xpCheckBox2->Checked() && !form->xpCheckBox1->Checked());
-        QCOMPARE(form->xpButton6->Caption(), std::string(texts::kBeginRussian));
-        QCOMPARE(form->Label8->Caption(), texts::InvitationLine(Language::Russian));
+        Click(form->russianBox);
+        QVERIFY(form->russianBox->Checked() && !form->englishBox->Checked());
+        QCOMPARE(form->nextButton->Caption(), std::string(texts::kBeginRussian));
+        QCOMPARE(form->invitationLine->Caption(), texts::InvitationLine(Language::Russian));
 
-        Click(form->xpButton6);
-        QCOMPARE(form->Panel4->Caption(), std::string("2"));
+        Click(form->nextButton);
+        QCOMPARE(form->wrongTotal->Caption(), std::string("2"));
         ExpectQuestionShown({kRed, kGreen, kBlue, kBlack}, kRussianStatus + "\"\xCD\xE5\xE7\xED\xE0\xE9\xEA\xE0\"",
                             "\xC4\xE0\xEB\xE5\xE5");
-        QCOMPARE(form->xpButton1->accessibleName(), QStringLiteral(u"Красный"));
-        Click(form->xpButton1);
-        QCOMPARE(form->xpButton1->Font().Color, clLime);
+        QCOMPARE(form->answerButtons[0]->accessibleName(), QStringLiteral(u"Красный"));
+        Click(form->answerButtons[0]);
+        QCOMPARE(form->answerButtons[0]->Font().Color, clLime);
 
-        Click(form->xpButton6);  // round(1 * 11 / 2) = 6: "Всезнайка"
+        Click(form->nextButton);  // round(1 * 11 / 2) = 6: "Всезнайка"
         ExpectQuestionShown({kBlue, kRed, kGreen, kBlack}, kRussianStatus + "\"\xC2\xF1\xE5\xE7\xED\xE0\xE9\xEA\xE0\"",
                             "\xC4\xE0\xEB\xE5\xE5");
-        Click(form->xpButton1);
-        Click(form->xpButton6);
-        QCOMPARE(form->Panel2->Caption(), std::string("5"));
+        Click(form->answerButtons[0]);
+        Click(form->nextButton);
+        QCOMPARE(form->markPanel->Caption(), std::string("5"));
         ExpectEnded();
         QVERIFY(Recorded().messages.empty());
     }
@@ -189,43 +189,43 @@ private slots:
                                                    u"blue\nСиний\nКрасный\nЗелёный\nЧёрный\n");
         dir->Write("ris/vru.ani", quiz.toUtf8().toStdString());
         dir->Write(QStringLiteral(u"ris/красный.jpg").toUtf8().toStdString(), SolidJpeg(qRgb(0, 200, 0)));
-        Click(form->xpCheckBox2);
-        Click(form->xpButton6);
+        Click(form->russianBox);
+        Click(form->nextButton);
         QVERIFY(Recorded().messages.empty());
         QVERIFY(Recorded().errors.empty());
-        QCOMPARE(form->Panel4->Caption(), std::string("2"));
+        QCOMPARE(form->wrongTotal->Caption(), std::string("2"));
         ExpectQuestionShown({kRed, kGreen, kBlue, kBlack}, kRussianStatus + "\"\xCD\xE5\xE7\xED\xE0\xE9\xEA\xE0\"",
                             "\xC4\xE0\xEB\xE5\xE5");
-        QCOMPARE(form->xpButton2->accessibleName(), QStringLiteral(u"Зелёный"));
+        QCOMPARE(form->answerButtons[1]->accessibleName(), QStringLiteral(u"Зелёный"));
         QCOMPARE(PictureColour(), qRgb(0, 200, 0));
-        Click(form->xpButton2);  // wrong
-        QCOMPARE(form->xpButton1->Font().Color, clGreen);
-        Click(form->xpButton6);
+        Click(form->answerButtons[1]);  // wrong
+        QCOMPARE(form->answerButtons[0]->Font().Color, clGreen);
+        Click(form->nextButton);
         ExpectQuestionShown({kBlue, kRed, kGreen, kBlack}, kRussianStatus + "\"\xCD\xE5\xE7\xED\xE0\xE9\xEA\xE0\"",
                             "\xC4\xE0\xEB\xE5\xE5");
-        Click(form->xpButton1);
-        QCOMPARE(form->xpButton1->Font().Color, clLime);
-        Click(form->xpButton6);  // 1 of 2 right: round(4 / 2) = 2
-        QCOMPARE(form->Panel2->Caption(), std::string("2"));
+        Click(form->answerButtons[0]);
+        QCOMPARE(form->answerButtons[0]->Font().Color, clLime);
+        Click(form->nextButton);  // 1 of 2 right: round(4 / 2) = 2
+        QCOMPARE(form->markPanel->Caption(), std::string("2"));
         ExpectEnded();
     }
 
     void questionFilesMissingThenPresent()
     {
-        std::filesystem::remove("ris/vru.ani");
-        Click(form->xpCheckBox1);
-        Click(form->xpButton6);
+        std::filesystem::remove(*dir / "ris/vru.ani");
+        Click(form->englishBox);
+        Click(form->nextButton);
         QCOMPARE(Recorded().messages.size(), std::size_t{1});
         QCOMPARE(Recorded().messages[0].text, std::string(texts::kQuestionFilesMissing));
-        QVERIFY(form->xpButton6->isEnabled());
-        QCOMPARE(form->xpButton6->Caption(), std::string("Begin"));
-        QVERIFY(!form->Label1->isVisible());
-        Click(form->xpButton1);  // nothing is open for answers
-        QCOMPARE(form->Panel7->Caption(), std::string("0"));
-        QVERIFY(form->Quiz().RightCount == 0);
+        QVERIFY(form->nextButton->isEnabled());
+        QCOMPARE(form->nextButton->Caption(), std::string("Begin"));
+        QVERIFY(!form->titleLabel->isVisible());
+        Click(form->answerButtons[0]);  // nothing is open for answers
+        QCOMPARE(form->rightCounter->Caption(), std::string("0"));
+        QVERIFY(form->Game().rightCount == 0);
 
         dir->Write("ris/vru.ani", kRussianQuiz);
-        Click(form->xpButton6);
+        Click(form->nextButton);
         ExpectQuestionShown({"Red", "Green", "Blue", "Black"}, kEnglishStatus + "\"Ignorant\"", "Next");
     }
 
@@ -248,21 +248,21 @@ private slots:
         QFETCH(QString, line);
         QFETCH(QString, shown);
         dir->Write("ris/ven.ani", Lines({line.toStdString(), "red", "Red", "Green", "Blue", "Black"}));
-        Click(form->xpCheckBox1);
-        Click(form->xpButton6);
+        Click(form->englishBox);
+        Click(form->nextButton);
         QCOMPARE(Recorded().errors.size(), std::size_t{1});
         QCOMPARE(Recorded().errors[0].caption, std::string("Tivoral 1.0"));
         QCOMPARE(QString::fromStdString(Recorded().errors[0].text), shown);
-        QVERIFY(form->xpButton6->isEnabled());
-        QCOMPARE(form->xpButton6->Caption(), std::string("Begin"));
-        QCOMPARE(form->Panel4->Caption(), std::string());
-        QCOMPARE(form->ProgressBar1->Max(), 100);
-        Click(form->xpButton1);  // ignored, never judged right
-        QCOMPARE(form->Panel7->Caption(), std::string("0"));
+        QVERIFY(form->nextButton->isEnabled());
+        QCOMPARE(form->nextButton->Caption(), std::string("Begin"));
+        QCOMPARE(form->wrongTotal->Caption(), std::string());
+        QCOMPARE(form->rightBar->Max(), 100);
+        Click(form->answerButtons[0]);  // ignored, never judged right
+        QCOMPARE(form->rightCounter->Caption(), std::string("0"));
 
         dir->Write("ris/ven.ani", kEnglishQuiz);
-        Click(form->xpButton6);
-        QCOMPARE(form->Panel4->Caption(), std::string("3"));
+        Click(form->nextButton);
+        QCOMPARE(form->wrongTotal->Caption(), std::string("3"));
         ExpectQuestionShown({"Red", "Green", "Blue", "Black"}, kEnglishStatus + "\"Ignorant\"", "Next");
         QCOMPARE(Recorded().errors.size(), std::size_t{1});
     }
@@ -279,14 +279,14 @@ private slots:
     {
         QFETCH(QByteArray, picture);
         dir->Write("ris/red.jpg", picture.toStdString());
-        Click(form->xpCheckBox1);
-        Click(form->xpButton6);
+        Click(form->englishBox);
+        Click(form->nextButton);
         QCOMPARE(Recorded().messages.size(), std::size_t{1});
         QCOMPARE(Recorded().messages[0].text, std::string(texts::kPictureMissing));
         QVERIFY(Recorded().errors.empty());
         ExpectQuestionShown({"Red", "Green", "Blue", "Black"}, kEnglishStatus + "\"Ignorant\"", "Next");
-        Click(form->xpButton1);
-        Click(form->xpButton6);  // the file was read in step: the next block is the blue one
+        Click(form->answerButtons[0]);
+        Click(form->nextButton);  // the file was read in step: the next block is the blue one
         ExpectQuestionShown({"Blue", "Red", "Green", "Black"}, kEnglishStatus + "\"Knowing\"", "Next");
         QCOMPARE(PictureColour(), qRgb(0, 0, 220));
     }
@@ -296,8 +296,8 @@ private slots:
         std::filesystem::create_directories("elsewhere");
         dir->Write("elsewhere/red.jpg", SolidJpeg(qRgb(220, 0, 0)));
         dir->Write("ris/ven.ani", Lines({"1", "../elsewhere/red", "Red", "Green", "Blue", "Black"}));
-        Click(form->xpCheckBox1);
-        Click(form->xpButton6);
+        Click(form->englishBox);
+        Click(form->nextButton);
         QCOMPARE(Recorded().messages.size(), std::size_t{1});
         QCOMPARE(Recorded().messages[0].text, std::string(texts::kPictureMissing));
         QVERIFY(PictureColour() != qRgb(220, 0, 0));
@@ -308,8 +308,8 @@ private slots:
         // A Windows-1251 picture name, saved here under its UTF-8 name and in other case.
         dir->Write("ris/\xD0\xA1\xD0\xBE\xD0\xB2\xD0\xB0.JPG", SolidJpeg(qRgb(0, 200, 0)));
         dir->Write("ris/ven.ani", Lines({"1", "\xF1\xEE\xE2\xE0", "Owl", "Fox", "Bear", "Hare"}));
-        Click(form->xpCheckBox1);
-        Click(form->xpButton6);
+        Click(form->englishBox);
+        Click(form->nextButton);
         QVERIFY(Recorded().messages.empty());
         QCOMPARE(PictureColour(), qRgb(0, 200, 0));
     }
@@ -317,47 +317,47 @@ private slots:
     void ampersandUnderlinesButComparesAsWritten()
     {
         dir->Write("ris/ven.ani", Lines({"1", "red", "Cat && &Dog", "Fox", "Bear", "Hare"}));
-        Click(form->xpCheckBox1);
-        Click(form->xpButton6);
-        QCOMPARE(form->xpButton1->Caption(), std::string("Cat && &Dog"));
-        QCOMPARE(form->xpButton1->accessibleName(), QStringLiteral("Cat & Dog"));
-        Click(form->xpButton1);
-        QCOMPARE(form->xpButton1->Font().Color, clLime);
-        QCOMPARE(form->Panel7->Caption(), std::string("1"));
+        Click(form->englishBox);
+        Click(form->nextButton);
+        QCOMPARE(form->answerButtons[0]->Caption(), std::string("Cat && &Dog"));
+        QCOMPARE(form->answerButtons[0]->accessibleName(), QStringLiteral("Cat & Dog"));
+        Click(form->answerButtons[0]);
+        QCOMPARE(form->answerButtons[0]->Font().Color, clLime);
+        QCOMPARE(form->rightCounter->Caption(), std::string("1"));
     }
 
     void pressesBeforeTheStartDoNothing()
     {
-        QCOMPARE(Focused(), static_cast<QWidget*>(form->xpButton1));
-        QTest::keyClick(form->xpButton1, Qt::Key_Return);
-        QTest::keyClick(form->xpButton1, Qt::Key_Space);
-        Click(form->xpButton3);
-        QVERIFY(!form->xpButton6->isEnabled());
-        QCOMPARE(form->Panel6->Caption(), std::string("0"));
-        QCOMPARE(form->Panel7->Caption(), std::string("0"));
-        QVERIFY(form->Label1->isVisible());
+        QCOMPARE(Focused(), static_cast<QWidget*>(form->answerButtons[0]));
+        QTest::keyClick(form->answerButtons[0], Qt::Key_Return);
+        QTest::keyClick(form->answerButtons[0], Qt::Key_Space);
+        Click(form->answerButtons[2]);
+        QVERIFY(!form->nextButton->isEnabled());
+        QCOMPARE(form->wrongCounter->Caption(), std::string("0"));
+        QCOMPARE(form->rightCounter->Caption(), std::string("0"));
+        QVERIFY(form->titleLabel->isVisible());
     }
 
     void arrowKeysAndTabMoveTheFocus()
     {
-        Click(form->xpCheckBox1);
-        Click(form->xpButton6);
-        Click(form->xpButton2);  // wrong: the focus rests on the fourth answer
-        QCOMPARE(Focused(), static_cast<QWidget*>(form->xpButton4));
+        Click(form->englishBox);
+        Click(form->nextButton);
+        Click(form->answerButtons[1]);  // wrong: the focus rests on the fourth answer
+        QCOMPARE(Focused(), static_cast<QWidget*>(form->answerButtons[3]));
         QTest::keyClick(Focused(), Qt::Key_Down);
-        QCOMPARE(Focused(), static_cast<QWidget*>(form->xpButton6));
+        QCOMPARE(Focused(), static_cast<QWidget*>(form->nextButton));
         QTest::keyClick(Focused(), Qt::Key_Up);
-        QCOMPARE(Focused(), static_cast<QWidget*>(form->xpButton4));
+        QCOMPARE(Focused(), static_cast<QWidget*>(form->answerButtons[3]));
         QTest::keyClick(Focused(), Qt::Key_Tab);
-        QCOMPARE(Focused(), static_cast<QWidget*>(form->xpButton6));
+        QCOMPARE(Focused(), static_cast<QWidget*>(form->nextButton));
         QTest::keyClick(Focused(), Qt::Key_Return);
         ExpectQuestionShown({"Blue", "Red", "Green", "Black"}, kEnglishStatus + "\"Ignorant\"", "Next");
     }
 
     void leavingAndComingBackChangesNothing()
     {
-        Click(form->xpCheckBox1);
-        Click(form->xpButton6);
+        Click(form->englishBox);
+        Click(form->nextButton);
         form->showMinimized();
         QApplication::processEvents();
         form->showNormal();
@@ -372,52 +372,52 @@ private slots:
     void linkChangesColourUnderTheMouseAndOpensTheSite()
     {
         const TColor resting = 0x80FFFF;
-        QCOMPARE(form->Label7->Font().Color, resting);
-        QTest::mouseMove(form->Label7, QPoint(5, 5));
-        QTRY_COMPARE(form->Label7->Font().Color, TColor{0x18CAFE});
-        QTest::mouseMove(form->Image1, QPoint(100, 150));
-        QTRY_COMPARE(form->Label7->Font().Color, resting);
-        QTest::mouseMove(form->Label7, QPoint(6, 6));
-        QTRY_COMPARE(form->Label7->Font().Color, TColor{0x18CAFE});
-        QTest::mouseMove(form->Label8, QPoint(3, 3));
-        QTRY_COMPARE(form->Label7->Font().Color, resting);
+        QCOMPARE(form->webLink->Font().Color, resting);
+        QTest::mouseMove(form->webLink, QPoint(5, 5));
+        QTRY_COMPARE(form->webLink->Font().Color, TColor{0x18CAFE});
+        QTest::mouseMove(form->picture, QPoint(100, 150));
+        QTRY_COMPARE(form->webLink->Font().Color, resting);
+        QTest::mouseMove(form->webLink, QPoint(6, 6));
+        QTRY_COMPARE(form->webLink->Font().Color, TColor{0x18CAFE});
+        QTest::mouseMove(form->invitationLine, QPoint(3, 3));
+        QTRY_COMPARE(form->webLink->Font().Color, resting);
 
-        Click(form->Label7);
+        Click(form->webLink);
         QCOMPARE(Recorded().urls, std::vector<std::string>{"http://" + texts::WebDomain() + "/"});
     }
 
     void aDoubleClickIsOneClick()
     {
-        DoubleClick(form->Label7);
+        DoubleClick(form->webLink);
         QCOMPARE(Recorded().urls.size(), std::size_t{1});
 
-        Click(form->xpCheckBox1);
-        DoubleClick(form->xpButton6);
+        Click(form->englishBox);
+        DoubleClick(form->nextButton);
         ExpectQuestionShown({"Red", "Green", "Blue", "Black"}, kEnglishStatus + "\"Ignorant\"", "Next");
-        DoubleClick(form->xpButton2);  // wrong, once
-        QCOMPARE(form->Panel6->Caption(), std::string("1"));
-        QCOMPARE(form->Panel7->Caption(), std::string("0"));
-        DoubleClick(form->xpButton6);  // one question on, not two
+        DoubleClick(form->answerButtons[1]);  // wrong, once
+        QCOMPARE(form->wrongCounter->Caption(), std::string("1"));
+        QCOMPARE(form->rightCounter->Caption(), std::string("0"));
+        DoubleClick(form->nextButton);  // one question on, not two
         ExpectQuestionShown({"Blue", "Red", "Green", "Black"}, kEnglishStatus + "\"Ignorant\"", "Next");
-        QCOMPARE(form->Quiz().WrongCount, 1);
+        QCOMPARE(form->Game().wrongCount, 1);
     }
 
     void aQuestionThatFailsToShowTakesNoAnswer()
     {
-        Click(form->xpCheckBox1);
-        Click(form->xpButton6);
-        Click(form->xpButton1);
-        Click(form->xpButton6);
-        Click(form->xpButton1);
+        Click(form->englishBox);
+        Click(form->nextButton);
+        Click(form->answerButtons[0]);
+        Click(form->nextButton);
+        Click(form->answerButtons[0]);
         Recorded().failMessagesWith = "Out of memory";
-        Click(form->xpButton6);  // the third picture is missing, and telling so fails
+        Click(form->nextButton);  // the third picture is missing, and telling so fails
         QCOMPARE(Recorded().errors.size(), std::size_t{1});
         QCOMPARE(Recorded().errors[0].text, std::string("Out of memory."));
-        QVERIFY(!form->Quiz().AnswerOpen);
-        Click(form->xpButton1);  // still showing the blue question's answers: not judged
-        QCOMPARE(form->Panel7->Caption(), std::string("2"));
-        QCOMPARE(form->Panel6->Caption(), std::string("0"));
-        QCOMPARE(form->Quiz().RightCount, 2);
+        QVERIFY(form->Game().phase != GamePhase::Asking);
+        Click(form->answerButtons[0]);  // still showing the blue question's answers: not judged
+        QCOMPARE(form->rightCounter->Caption(), std::string("2"));
+        QCOMPARE(form->wrongCounter->Caption(), std::string("0"));
+        QCOMPARE(form->Game().rightCount, 2);
     }
 
     void aRealMessageBoxClosesWithEnterAndWithEscape_data()
@@ -442,14 +442,14 @@ private slots:
             hadIcon = box->icon() != QMessageBox::NoIcon;
             QTest::keyClick(box, static_cast<Qt::Key>(key));
         });
-        std::filesystem::remove("ris/ven.ani");
-        Click(form->xpCheckBox1);
-        Click(form->xpButton6);  // returns once the box is closed
+        std::filesystem::remove(*dir / "ris/ven.ani");
+        Click(form->englishBox);
+        Click(form->nextButton);  // returns once the box is closed
         ReplaceDesktop(std::move(recorder));
         QCOMPARE(caption, QStringLiteral("Tivoral 1.0"));
         QCOMPARE(text, QStringLiteral(u"Текстовый файл не найден!"));
         QVERIFY(!hadIcon);
-        QVERIFY(form->xpButton6->isEnabled());
+        QVERIFY(form->nextButton->isEnabled());
     }
 
 private:
@@ -468,10 +468,10 @@ private:
 
     QList<TLabel*> Credits() const
     {
-        return {form->Label1, form->Label2, form->Label3, form->Label11, form->Label5, form->Label8, form->Label7};
+        return {form->titleLabel, form->versionLabel, form->yearLine, form->authorLine, form->townLine, form->invitationLine, form->webLink};
     }
 
-    std::array<TxpButton*, 4> Answers() const { return {form->xpButton1, form->xpButton2, form->xpButton3, form->xpButton4}; }
+    std::array<TxpButton*, 4> Answers() const { return form->answerButtons; }
 
     void ExpectQuestionShown(const std::array<std::string, 4>& captions, const std::string& status,
                              const std::string& next)
@@ -481,25 +481,25 @@ private:
             QCOMPARE(Answers()[i]->Font().Color, clBlack);
             QVERIFY(Answers()[i]->isEnabled());
         }
-        QCOMPARE(form->Panel1->Caption(), status);
-        QCOMPARE(form->xpButton6->Caption(), next);
-        QVERIFY(!form->xpButton6->isEnabled());
-        QVERIFY(form->Image1->isVisible());
-        QCOMPARE(Focused(), static_cast<QWidget*>(form->xpButton4));
+        QCOMPARE(form->statusLine->Caption(), status);
+        QCOMPARE(form->nextButton->Caption(), next);
+        QVERIFY(!form->nextButton->isEnabled());
+        QVERIFY(form->picture->isVisible());
+        QCOMPARE(Focused(), static_cast<QWidget*>(form->answerButtons[3]));
     }
 
     void ExpectEnded()
     {
-        QVERIFY(!form->xpButton6->isEnabled());
+        QVERIFY(!form->nextButton->isEnabled());
         for (TxpButton* answer : Answers())
             QVERIFY(!answer->isEnabled());
-        QVERIFY(!form->xpCheckBox1->isEnabled() && !form->xpCheckBox2->isEnabled());
+        QVERIFY(!form->englishBox->isEnabled() && !form->russianBox->isEnabled());
     }
 
     // The colour in the middle of the picture as drawn.
     QRgb PictureColour() const
     {
-        const QImage shot = form->Image1->grab().toImage();
+        const QImage shot = form->picture->grab().toImage();
         const QRgb pixel = shot.pixel(shot.width() / 2, shot.height() / 2);
         // Solid JPEG colours come back within a step or two.
         auto near = [](int value) { return value < 10 ? 0 : value > 245 ? 255 : (value + 5) / 10 * 10; };
@@ -508,7 +508,7 @@ private:
 
     int RedPixelsInPicture() const
     {
-        const QImage shot = form->Panel2->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage shot = form->markPanel->grab().toImage().convertToFormat(QImage::Format_RGB32);
         int red = 0;
         for (int y = 0; y < shot.height(); ++y)
             for (int x = 0; x < shot.width(); ++x)
@@ -516,9 +516,9 @@ private:
         return red;
     }
 
-    std::unique_ptr<testing::TempWorkDir> dir;
+    std::unique_ptr<testing::TempFolder> dir;
     std::unique_ptr<testing::ScopedRecordingDesktop> desktop;
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<QuizWindow> form;
 };
 
 PELNORA_WINDOW_TEST_MAIN(GameTest)

@@ -1,14 +1,6 @@
-#include "window/CommandLine.h"
+#include "quiz/CommandLine.h"
 
-#include "engine/QuizFiles.h"
-
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
-#include <filesystem>
-#include <system_error>
 
 namespace pelnora {
 
@@ -54,21 +46,6 @@ std::optional<int> AnswerWithoutRunning(const CommandLine& line, const char* pro
         break;
     }
     return std::nullopt;
-}
-
-std::string EnterQuizFolder(const std::string& folder)
-{
-    namespace fs = std::filesystem;
-    std::error_code error;
-    fs::path target = fs::path(folder).lexically_normal();
-    if (target.filename().empty() && target.has_parent_path())  // "quiz/ris/"
-        target = target.parent_path();
-    if (target.filename() == kPictureFolder && !fs::is_directory(target / kPictureFolder, error) &&
-        fs::is_directory(target, error))
-        target = fs::absolute(target, error).parent_path();
-    if (::chdir(target.c_str()) != 0)
-        return "Cannot open the quiz folder \"" + folder + "\": " + std::strerror(errno);
-    return {};
 }
 
 }  // namespace pelnora

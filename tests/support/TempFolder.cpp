@@ -1,4 +1,4 @@
-#include "TempWorkDir.h"
+#include "TempFolder.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -6,24 +6,21 @@
 
 namespace pelnora::testing {
 
-TempWorkDir::TempWorkDir()
-    : previous_(std::filesystem::current_path())
+TempFolder::TempFolder()
 {
     std::string pattern = (std::filesystem::temp_directory_path() / "pelnora-test-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr)
         throw std::runtime_error("cannot make a temporary folder");
     path_ = pattern;
-    std::filesystem::current_path(path_);
 }
 
-TempWorkDir::~TempWorkDir()
+TempFolder::~TempFolder()
 {
     std::error_code ignored;
-    std::filesystem::current_path(previous_, ignored);
     std::filesystem::remove_all(path_, ignored);
 }
 
-void TempWorkDir::Write(const std::string& relativePath, const std::string& bytes) const
+void TempFolder::Write(const std::string& relativePath, const std::string& bytes) const
 {
     const std::filesystem::path file = path_ / relativePath;
     std::filesystem::create_directories(file.parent_path());

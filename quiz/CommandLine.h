@@ -22,10 +22,4 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 // nothing when the program is to run.
 std::optional<int> AnswerWithoutRunning(const CommandLine& line, const char* program, const char* usage);
 
-// Makes the quiz folder the working directory, so every file of the quiz is
-// found as it is from the folder itself. A folder named `ris` with no `ris`
-// inside is taken as the picture folder, and its parent is entered. Returns
-// what went wrong, naming the folder, or nothing.
-std::string EnterQuizFolder(const std::string& folder);
-
 }  // namespace pelnora

@@ -1,12 +1,14 @@
 #include "platform/Cp1251.h"
 #include "platform/Desktop.h"
 #include "platform/TApplication.h"
-#include "window/CommandLine.h"
+#include "quiz/CommandLine.h"
+#include "quiz/QuizFolder.h"
+#include "window/QuizWindow.h"
 #include "window/Texts.h"
-#include "window/Unit1.h"
 
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -48,14 +50,13 @@ int main(int argc, char** argv)
     const pelnora::CommandLine line = pelnora::ParseCommandLine({argv + 1, argv + argc});
     if (const auto status = pelnora::AnswerWithoutRunning(line, "pelnora", kUsage))
         return *status;
-    if (!line.folder.empty()) {
-        if (const std::string problem = pelnora::EnterQuizFolder(line.folder); !problem.empty())
-            return RefuseFolder(argc, argv, problem);
-    }
+    pelnora::QuizFolderOpening opening = pelnora::OpenQuizFolder(line.folder);
+    if (!opening.folder)
+        return RefuseFolder(argc, argv, opening.problem);
 
     pelnora::platform::TApplication application(argc, argv);
     application.Initialize();
     application.SetTitle(pelnora::texts::kApplicationTitle);
-    application.CreateForm<pelnora::TForm1>();
+    application.CreateForm<pelnora::QuizWindow>(std::move(*opening.folder));
     return application.Run();
 }

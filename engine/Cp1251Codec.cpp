@@ -1,0 +1,99 @@
+#include "engine/Cp1251Codec.h"
+
+#include <iconv.h>
+
+#include <cerrno>
+#include <stdexcept>
+
+namespace pelnora {
+
+namespace {
+
+constexpr const char* kCodePage = "WINDOWS-1251";
+constexpr char kUnassigned = '\x98';
+constexpr std::string_view kUnassignedUtf8 = "\xC2\x98";
+
+// An iconv descriptor for one direction, one per thread, as iconv keeps
+// state in it.
+class Conversion final {
+public:
+    Conversion(const char* to, const char* from)
+        : handle_(iconv_open(to, from))
+    {
+        if (handle_ == reinterpret_cast<iconv_t>(-1))
+            throw std::runtime_error(std::string("Cannot convert text from ") + from + " to " + to);
+    }
+    ~Conversion() { iconv_close(handle_); }
+    Conversion(const Conversion&) = delete;
+    Conversion& operator=(const Conversion&) = delete;
+
+    // Converts `in` onto the end of `out` until the end or a byte it cannot
+    // take; returns how much of `in` was used.
+    std::size_t Run(std::string_view in, std::string& out)
+    {
+        iconv(handle_, nullptr, nullptr, nullptr, nullptr);
+        char* from = const_cast<char*>(in.data());
+        std::size_t fromLeft = in.size();
+        while (fromLeft > 0) {
+            char buffer[1024];
+            char* to = buffer;
+            std::size_t toLeft = sizeof buffer;
+            const std::size_t done = iconv(handle_, &from, &fromLeft, &to, &toLeft);
+            out.append(buffer, static_cast<std::size_t>(to - buffer));
+            if (done == static_cast<std::size_t>(-1) && errno != E2BIG)
+                break;
+        }
+        return in.size() - fromLeft;
+    }
+
+private:
+    iconv_t handle_;
+};
+
+}  // namespace
+
+std::string Cp1251ToUtf8(std::string_view cp1251)
+{
+    thread_local Conversion toUtf8("UTF-8", kCodePage);
+    std::string utf8;
+    utf8.reserve(cp1251.size());
+    while (!cp1251.empty()) {
+        cp1251.remove_prefix(toUtf8.Run(cp1251, utf8));
+        if (!cp1251.empty()) {
+            // Only the unassigned byte stops the table.
+            utf8.append(kUnassignedUtf8);
+            cp1251.remove_prefix(1);
+        }
+    }
+    return utf8;
+}
+
+std::string Utf8ToCp1251(std::string_view utf8, ConversionLoss* loss)
+{
+    thread_local Conversion fromUtf8(kCodePage, "UTF-8");
+    std::string cp1251;
+    cp1251.reserve(utf8.size());
+    while (!utf8.empty()) {
+        utf8.remove_prefix(fromUtf8.Run(utf8, cp1251));
+        if (utf8.empty())
+            break;
+        if (utf8.starts_with(kUnassignedUtf8)) {
+            cp1251.push_back(kUnassigned);
+            utf8.remove_prefix(kUnassignedUtf8.size());
+            continue;
+        }
+        cp1251.push_back('?');
+        if (const std::size_t length = Utf8SequenceLength(utf8); length > 0) {
+            if (loss != nullptr)
+                ++loss->unmappable;
+            utf8.remove_prefix(length);
+        } else {
+            if (loss != nullptr)
+                ++loss->broken;
+            utf8.remove_prefix(1);
+        }
+    }
+    return cp1251;
+}
+
+}  // namespace pelnora

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/TextEncoding.h"
+
+#include <string>
+#include <string_view>
+
+namespace pelnora {
+
+// Windows-1251, the 8-bit code page of the program's texts and of question
+// files written on Windows, to and from UTF-8, through glibc's iconv. Every
+// byte maps to a character: the one byte the code page leaves out, 0x98,
+// stands for U+0098, as on Windows, so every byte comes back the same.
+std::string Cp1251ToUtf8(std::string_view cp1251);
+
+// A character with no place in the code page, and a byte that is no valid
+// UTF-8, become '?', counted in `loss` when given.
+std::string Utf8ToCp1251(std::string_view utf8, ConversionLoss* loss = nullptr);
+
+}  // namespace pelnora

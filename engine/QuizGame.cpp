@@ -1,0 +1,137 @@
+#include "engine/QuizGame.h"
+
+#include "engine/AnswerShuffle.h"
+#include "engine/QuestionBlocks.h"
+#include "engine/QuizFiles.h"
+#include "engine/RuntimeErrors.h"
+#include "engine/Scoring.h"
+
+#include <exception>
+
+namespace pelnora {
+
+QuizGame::QuizGame(std::filesystem::path quizFolder, std::unique_ptr<RandomSource> random)
+    : folder_(std::move(quizFolder))
+    , random_(std::move(random))
+{
+}
+
+void QuizGame::ChooseLanguage(Language language)
+{
+    if (view_.phase != GamePhase::ChoosingLanguage)
+        return;
+    view_.language = language;
+    view_.phase = GamePhase::Ready;
+}
+
+bool QuizGame::Begin()
+{
+    const Language language = *view_.language;
+    if (!FileExists(QuestionFilePath(folder_, Language::English)) ||
+        !FileExists(QuestionFilePath(folder_, Language::Russian))) {
+        view_.problem = GameProblem::QuestionFilesMissing;
+        return false;
+    }
+    try {
+        file_.Open(QuestionFilePath(folder_, language));
+    } catch (const InputOutputError& error) {
+        view_.problem = GameProblem::Error;
+        view_.problemText = error.what();
+        return false;
+    }
+    const QuestionCount count = ReadQuestionCount(file_);
+    if (!count.count) {
+        view_.problem = GameProblem::Error;
+        view_.problemText = count.error;
+        return false;
+    }
+    view_.begun = true;
+    view_.total = *count.count;
+    view_.rightCount = 0;
+    return true;
+}
+
+void QuizGame::BeginOrNext()
+{
+    if (view_.phase != GamePhase::Ready && view_.phase != GamePhase::Judged)
+        return;
+    view_.problem = GameProblem::None;
+    view_.problemText.clear();
+    view_.pressedBegin = true;
+    if (!view_.begun && !Begin())
+        return;
+    ReadNextQuestion();
+}
+
+void QuizGame::ReadNextQuestion()
+{
+    view_.outcomes = {};
+    std::optional<QuestionBlock> block;
+    try {
+        block = ReadQuestionBlock(file_);
+    } catch (const std::exception& error) {
+        // The press ends; Next (or Begin) stays there to try again.
+        view_.problem = GameProblem::Error;
+        view_.problemText = error.what();
+        return;
+    }
+    if (!block) {
+        view_.phase = GamePhase::Ended;
+        view_.mark = FinalMark(view_.rightCount, view_.total);
+        return;
+    }
+    ++view_.questionNumber;
+    view_.pictureName = std::move(block->pictureName);
+    view_.pictureNameAsWritten = std::move(block->pictureNameAsWritten);
+    view_.status = GameStatus{StatusRank(view_.rightCount, view_.total), view_.rightCount};
+    answers_ = std::move(block->answers);
+    const std::array<int, 4> order = ShuffleAnswerOrder(*random_);
+    for (std::size_t button = 0; button < order.size(); ++button)
+        view_.captions[button] = answers_[static_cast<std::size_t>(order[button])];
+    view_.phase = GamePhase::Presenting;
+}
+
+void QuizGame::QuestionShown()
+{
+    if (view_.phase == GamePhase::Presenting)
+        view_.phase = GamePhase::Asking;
+}
+
+void QuizGame::Answer(int button)
+{
+    if (view_.phase != GamePhase::Asking || button < 0 || button >= 4)
+        return;
+    view_.phase = GamePhase::Judged;
+    const auto pressed = static_cast<std::size_t>(button);
+    if (view_.captions[pressed] == answers_[0]) {
+        ++view_.rightCount;
+        view_.outcomes[pressed] = AnswerOutcome::Right;
+        return;
+    }
+    ++view_.wrongCount;
+    view_.outcomes[pressed] = AnswerOutcome::Wrong;
+    for (std::size_t other = 0; other < view_.captions.size(); ++other) {
+        if (view_.captions[other] == answers_[0])
+            view_.outcomes[other] = AnswerOutcome::TheRightAnswer;
+    }
+}
+
+void QuizGame::PlayAgain()
+{
+    if (!view_.begun)
+        return;
+    view_.problem = GameProblem::None;
+    view_.problemText.clear();
+    view_.begun = false;
+    view_.rightCount = 0;
+    view_.wrongCount = 0;
+    view_.questionNumber = 0;
+    view_.status.reset();
+    view_.outcomes = {};
+    view_.phase = GamePhase::Ready;
+    if (!Begin())
+        return;
+    ReadNextQuestion();
+}
+
+}  // namespace pelnora

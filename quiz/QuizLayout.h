@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/Fonts.h"
+
+#include <QSize>
+
+namespace pelnora {
+
+// What the child sees of a quiz, sized once for the window, the checker
+// that measures against it and the editor that previews with it.
+
+// The square picture area inside its lowered frame.
+inline constexpr int kPictureAreaSide = 232;
+inline constexpr QSize kPictureArea{kPictureAreaSide, kPictureAreaSide};
+
+// The four answer buttons.
+inline constexpr int kAnswerButtonWidth = 234;
+inline constexpr int kAnswerButtonHeight = 30;
+
+inline platform::TFont AnswerButtonFont()
+{
+    return platform::TFont{"MS Sans Serif", -13, platform::clWindowText, false, false};
+}
+
+}  // namespace pelnora

@@ -1,0 +1,404 @@
+#include "QuizText.h"
+#include "ScriptedRandom.h"
+#include "TempFolder.h"
+#include "engine/QuizGame.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace pelnora {
+namespace {
+
+using testing::Lines;
+using testing::ScriptedRandom;
+
+const std::string kTwoQuestions =
+    Lines({"2", "owl", "Owl", "Fox", "Bear", "Hare", "hedgehog", "Hedgehog", "Mouse", "Mole", "Badger"});
+
+using Captions = std::array<std::string, 4>;
+using Outcomes = std::array<AnswerOutcome, 4>;
+constexpr auto kNone = AnswerOutcome::None;
+
+// The whole game driven through the engine alone, as the window drives it,
+// from real question files.
+class QuizGameTest : public ::testing::Test {
+protected:
+    void WriteBoth(const std::string& english, const std::string& russian = Lines({"1"}))
+    {
+        dir.Write("ris/ven.ani", english);
+        dir.Write("ris/vru.ani", russian);
+    }
+
+    QuizGame MakeGame(ScriptedRandom random = ScriptedRandom::InFileOrder())
+    {
+        return QuizGame(dir.Path(), std::make_unique<ScriptedRandom>(std::move(random)));
+    }
+
+    // Chooses the language and presses Begin.
+    static void Begin(QuizGame& game, Language language = Language::English)
+    {
+        game.ChooseLanguage(language);
+        game.BeginOrNext();
+    }
+
+    // Puts the question on screen, as the window does once it is drawn.
+    static const GameView& Shown(QuizGame& game)
+    {
+        game.QuestionShown();
+        return game.View();
+    }
+
+    // Presses the button that carries `caption`.
+    static void Press(QuizGame& game, const std::string& caption)
+    {
+        const Captions& captions = game.View().captions;
+        const auto at = std::find(captions.begin(), captions.end(), caption);
+        ASSERT_NE(at, captions.end()) << caption;
+        game.Answer(static_cast<int>(at - captions.begin()));
+    }
+
+    testing::TempFolder dir;
+};
+
+TEST_F(QuizGameTest, PlaysAWholeQuizFromRealFiles)
+{
+    WriteBoth(kTwoQuestions);
+    // Question 1 in file order; question 2 reversed after a rejected 0.
+    QuizGame game = MakeGame(ScriptedRandom({1, 2, 3, 0, 4, 3, 2}));
+    EXPECT_EQ(game.View().phase, GamePhase::ChoosingLanguage);
+    game.ChooseLanguage(Language::English);
+    EXPECT_EQ(game.View().phase, GamePhase::Ready);
+    EXPECT_FALSE(game.View().pressedBegin);
+
+    game.BeginOrNext();
+    const GameView& first = game.View();
+    EXPECT_TRUE(first.begun);
+    EXPECT_TRUE(first.pressedBegin);
+    EXPECT_EQ(first.total, 2);
+    EXPECT_EQ(first.phase, GamePhase::Presenting);
+    EXPECT_EQ(first.pictureName, "owl");
+    EXPECT_EQ(first.questionNumber, 1);
+    ASSERT_TRUE(first.status);
+    EXPECT_EQ(first.status->rank, 0);
+    EXPECT_EQ(first.captions, (Captions{"Owl", "Fox", "Bear", "Hare"}));
+    EXPECT_EQ(Shown(game).phase, GamePhase::Asking);
+    Press(game, "Owl");
+    EXPECT_EQ(game.View().phase, GamePhase::Judged);
+    EXPECT_EQ(game.View().outcomes, (Outcomes{AnswerOutcome::Right, kNone, kNone, kNone}));
+    EXPECT_EQ(game.View().rightCount, 1);
+
+    game.BeginOrNext();
+    const GameView& second = Shown(game);
+    EXPECT_EQ(second.pictureName, "hedgehog");
+    EXPECT_EQ(second.status->rank, 6);  // 5.5 rounds to 6
+    EXPECT_EQ(second.status->rightCount, 1);
+    EXPECT_EQ(second.outcomes, (Outcomes{}));
+    EXPECT_EQ(second.captions, (Captions{"Badger", "Mole", "Mouse", "Hedgehog"}));
+    Press(game, "Mole");
+    EXPECT_EQ(game.View().outcomes, (Outcomes{kNone, AnswerOutcome::Wrong, kNone, AnswerOutcome::TheRightAnswer}));
+    EXPECT_EQ(game.View().wrongCount, 1);
+
+    game.BeginOrNext();
+    EXPECT_EQ(game.View().phase, GamePhase::Ended);
+    EXPECT_EQ(game.View().mark, 2);
+    game.Answer(0);
+    EXPECT_EQ(game.View().rightCount + game.View().wrongCount, 2);
+}
+
+TEST_F(QuizGameTest, BothQuestionFilesMustExistAsFiles)
+{
+    dir.Write("ris/ven.ani", kTwoQuestions);
+    QuizGame game = MakeGame();
+    Begin(game);
+    EXPECT_EQ(game.View().problem, GameProblem::QuestionFilesMissing);
+    EXPECT_EQ(game.View().phase, GamePhase::Ready);
+    EXPECT_TRUE(game.View().pressedBegin);
+    std::filesystem::create_directories(dir / "ris/vru.ani");
+    game.BeginOrNext();
+    EXPECT_EQ(game.View().problem, GameProblem::QuestionFilesMissing);
+    EXPECT_FALSE(game.View().begun);
+
+    std::filesystem::remove(dir / "ris/vru.ani");
+    dir.Write("ris/vru.ani", Lines({"1"}));
+    game.BeginOrNext();
+    EXPECT_EQ(game.View().problem, GameProblem::None);
+    EXPECT_TRUE(game.View().begun);
+}
+
+TEST_F(QuizGameTest, OpensTheFileOfTheChosenLanguage)
+{
+    WriteBoth(kTwoQuestions, Lines({"1", "owl", "\xD1\xEE\xE2\xE0", "a", "b", "c"}));
+    QuizGame game = MakeGame();
+    Begin(game, Language::Russian);
+    EXPECT_EQ(game.View().language, Language::Russian);
+    EXPECT_EQ(game.View().total, 1);
+    EXPECT_EQ(game.View().captions[0], "\xD1\xEE\xE2\xE0");
+}
+
+TEST_F(QuizGameTest, TheLanguageIsChosenOnce)
+{
+    WriteBoth(kTwoQuestions);
+    QuizGame game = MakeGame();
+    game.ChooseLanguage(Language::English);
+    game.ChooseLanguage(Language::Russian);
+    EXPECT_EQ(game.View().language, Language::English);
+}
+
+struct BadCountCase {
+    const char* line;
+    const char* message;
+};
+
+void PrintTo(const BadCountCase& c, std::ostream* out)
+{
+    *out << '\'' << c.line << '\'';
+}
+
+class BadCount : public QuizGameTest, public ::testing::WithParamInterface<BadCountCase> {};
+
+TEST_P(BadCount, IsAnErrorUntilTheFileIsMended)
+{
+    const BadCountCase& c = GetParam();
+    WriteBoth(Lines({c.line, "owl", "Owl", "Fox", "Bear", "Hare"}));
+    QuizGame game = MakeGame();
+
+    Begin(game);
+    EXPECT_EQ(game.View().problem, GameProblem::Error);
+    EXPECT_EQ(game.View().problemText, c.message);
+    EXPECT_EQ(game.View().total, 0);
+    EXPECT_EQ(game.View().phase, GamePhase::Ready);
+    // Nothing is open for answers after a failed start.
+    game.QuestionShown();
+    game.Answer(0);
+    EXPECT_EQ(game.View().rightCount, 0);
+    EXPECT_EQ(game.View().phase, GamePhase::Ready);
+
+    WriteBoth(kTwoQuestions);
+    game.BeginOrNext();
+    EXPECT_EQ(game.View().problem, GameProblem::None);
+    EXPECT_EQ(game.View().total, 2);
+    EXPECT_EQ(game.View().pictureName, "owl");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    QuizGame, BadCount,
+    ::testing::Values(BadCountCase{"abc", "'abc' is not a valid integer value"},
+                      BadCountCase{"12 ", "'12 ' is not a valid integer value"},
+                      BadCountCase{"", "'' is not a valid integer value"},
+                      BadCountCase{"0", "'0' is not a valid number of questions"},
+                      BadCountCase{"-3", "'-3' is not a valid number of questions"},
+                      BadCountCase{"$FFFFFFFF", "'$FFFFFFFF' is not a valid number of questions"}));
+
+TEST_F(QuizGameTest, AnswerEqualToTheRightOneAmongTheWrongOnesCountsAsRight)
+{
+    WriteBoth(Lines({"2", "owl", "Owl", "Fox", "Owl", "Hare", "owl", "Owl", "Fox", "Owl", "Hare"}));
+    QuizGame game = MakeGame(ScriptedRandom({2, 3, 1}, true));  // buttons: Fox, Owl, Owl, Hare
+    Begin(game);
+    EXPECT_EQ(Shown(game).captions, (Captions{"Fox", "Owl", "Owl", "Hare"}));
+    game.Answer(2);  // the copy among the wrong answers
+    EXPECT_EQ(game.View().outcomes[2], AnswerOutcome::Right);
+
+    game.BeginOrNext();
+    game.QuestionShown();
+    game.Answer(0);
+    EXPECT_EQ(game.View().outcomes,
+              (Outcomes{AnswerOutcome::Wrong, AnswerOutcome::TheRightAnswer, AnswerOutcome::TheRightAnswer, kNone}));
+}
+
+TEST_F(QuizGameTest, OnlyTheFirstPressOfAQuestionIsJudged)
+{
+    WriteBoth(kTwoQuestions);
+    QuizGame game = MakeGame();
+    game.Answer(0);  // before the start
+    game.ChooseLanguage(Language::English);
+    game.Answer(0);  // no question yet
+    game.BeginOrNext();
+    game.QuestionShown();
+    game.Answer(1);
+    game.Answer(0);
+    EXPECT_EQ(game.View().rightCount, 0);
+    EXPECT_EQ(game.View().wrongCount, 1);
+    EXPECT_EQ(game.View().outcomes[0], AnswerOutcome::TheRightAnswer);
+}
+
+// Should putting the question on screen fail, the child never saw it: a
+// press then is not judged, whatever its caption.
+TEST_F(QuizGameTest, AQuestionNotYetShownTakesNoAnswer)
+{
+    WriteBoth(kTwoQuestions);
+    QuizGame game = MakeGame();
+    Begin(game);
+    ASSERT_EQ(game.View().phase, GamePhase::Presenting);
+    game.Answer(0);
+    EXPECT_EQ(game.View().rightCount, 0);
+    EXPECT_EQ(game.View().phase, GamePhase::Presenting);
+    game.BeginOrNext();  // Next is not there to press either
+    EXPECT_EQ(game.View().questionNumber, 1);
+    Shown(game);
+    game.Answer(0);
+    EXPECT_EQ(game.View().rightCount, 1);
+}
+
+TEST_F(QuizGameTest, AnswersKeepTheirBlanks)
+{
+    WriteBoth(Lines({"1", "owl", "Owl ", "Owl", "Fox", "Bear"}));
+    QuizGame game = MakeGame();
+    Begin(game);
+    game.QuestionShown();
+    Press(game, "Owl");
+    EXPECT_EQ(game.View().wrongCount, 1);
+}
+
+struct EndingCase {
+    const char* name;
+    std::string file;
+    int questionsShown;
+    int mark;
+};
+
+class Endings : public QuizGameTest, public ::testing::WithParamInterface<EndingCase> {};
+
+// Answers every question right and counts how many there were.
+TEST_P(Endings, EndAtTheFirstEmptyPictureName)
+{
+    const EndingCase& c = GetParam();
+    WriteBoth(c.file);
+    QuizGame game = MakeGame();
+    Begin(game);
+    int shown = 0;
+    while (game.View().phase == GamePhase::Presenting) {
+        ++shown;
+        game.QuestionShown();
+        game.Answer(0);  // in file order: the right one
+        ASSERT_EQ(game.View().outcomes[0], AnswerOutcome::Right);
+        ASSERT_LE(shown, 20);
+        game.BeginOrNext();
+    }
+    EXPECT_EQ(game.View().phase, GamePhase::Ended);
+    EXPECT_EQ(shown, c.questionsShown);
+    EXPECT_EQ(game.View().mark, c.mark);
+}
+
+std::string Blocks(int count)
+{
+    std::string text;
+    for (int i = 0; i < count; ++i)
+        text += Lines({"pic" + std::to_string(i), "Right", "W1", "W2", "W3"});
+    return text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    QuizGame, Endings,
+    ::testing::Values(
+        EndingCase{"OnlyTheCount", Lines({"3"}), 0, 0},
+        EndingCase{"AsAnnounced", Lines({"3"}) + Blocks(3), 3, 5},
+        EndingCase{"FewerBlocksThanAnnounced", Lines({"10"}) + Blocks(5), 5, 2},
+        EndingCase{"MoreBlocksThanAnnounced", Lines({"2"}) + Blocks(3), 3, 6},
+        EndingCase{"EmptyPictureNameMidFile", Lines({"4"}) + Blocks(2) + Lines({""}) + Blocks(2), 2, 2},
+        EndingCase{"NoFinalLineEnd", "1\r\nowl\r\nOwl\r\na\r\nb\r\nc", 1, 5}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(QuizGameTest, BlockCutShortReadsItsMissingAnswersAsEmpty)
+{
+    WriteBoth("1\r\nowl\r\nOwl\r\nFox");
+    QuizGame game = MakeGame();
+    Begin(game);
+    EXPECT_EQ(game.View().captions, (Captions{"Owl", "Fox", "", ""}));
+    game.QuestionShown();
+    game.Answer(0);
+    game.BeginOrNext();
+    EXPECT_EQ(game.View().phase, GamePhase::Ended);
+}
+
+TEST_F(QuizGameTest, TwentyTwoRightShowChildProdigyWithTheLastQuestion)
+{
+    WriteBoth(Lines({"22"}) + Blocks(22));
+    QuizGame game = MakeGame();
+    Begin(game);
+    int lastRank = -1;
+    while (game.View().phase == GamePhase::Presenting) {
+        lastRank = game.View().status->rank;
+        game.QuestionShown();
+        game.Answer(0);
+        game.BeginOrNext();
+    }
+    EXPECT_EQ(lastRank, 10);  // 21 * 11 / 22 = 10.5, ties to even
+    EXPECT_EQ(game.View().mark, 5);
+    EXPECT_EQ(game.View().status->rightCount, 21);  // the end leaves the status alone
+}
+
+TEST_F(QuizGameTest, PlayAgainStartsTheSameQuizFromItsFirstQuestion)
+{
+    WriteBoth(kTwoQuestions);
+    QuizGame game = MakeGame();
+    game.PlayAgain();  // nothing to play again before a begin
+    EXPECT_EQ(game.View().phase, GamePhase::ChoosingLanguage);
+    Begin(game);
+    for (int i = 0; i < 2; ++i) {
+        game.QuestionShown();
+        game.Answer(i);  // one right, one wrong
+        game.BeginOrNext();
+    }
+    ASSERT_EQ(game.View().phase, GamePhase::Ended);
+
+    game.PlayAgain();
+    const GameView& again = game.View();
+    EXPECT_EQ(again.phase, GamePhase::Presenting);
+    EXPECT_EQ(again.pictureName, "owl");
+    EXPECT_EQ(again.questionNumber, 1);
+    EXPECT_EQ(again.rightCount, 0);
+    EXPECT_EQ(again.wrongCount, 0);
+    EXPECT_EQ(again.status->rank, 0);
+    EXPECT_EQ(again.language, Language::English);
+    game.QuestionShown();
+    game.Answer(0);
+    EXPECT_EQ(game.View().rightCount, 1);
+
+    game.PlayAgain();  // in the middle of a question too
+    EXPECT_EQ(game.View().rightCount, 0);
+    EXPECT_EQ(game.View().pictureName, "owl");
+}
+
+TEST_F(QuizGameTest, PlayAgainReportsAQuizThatWentAway)
+{
+    WriteBoth(kTwoQuestions);
+    QuizGame game = MakeGame();
+    Begin(game);
+    std::filesystem::remove(dir / "ris/vru.ani");
+    game.PlayAgain();
+    EXPECT_EQ(game.View().problem, GameProblem::QuestionFilesMissing);
+    EXPECT_EQ(game.View().phase, GamePhase::Ready);  // Begin tries again
+    dir.Write("ris/vru.ani", Lines({"1"}));
+    game.BeginOrNext();
+    EXPECT_EQ(game.View().pictureName, "owl");
+}
+
+// A multi-gigabyte file without a line end (sparse, so it costs nothing on
+// disk) neither fills memory nor makes a message box taller than the screen.
+TEST_F(QuizGameTest, AHugeCountLineIsCutAndQuotedShort)
+{
+    WriteBoth("12");
+    std::filesystem::resize_file(dir / "ris/ven.ani", 3ull << 30);
+    QuizGame game = MakeGame();
+    Begin(game);
+    ASSERT_EQ(game.View().problem, GameProblem::Error);
+    EXPECT_EQ(game.View().problemText, "'12" + std::string(58, '?') + "...' is not a valid integer value");
+}
+
+// Bare CR line ends make the whole file one line; only its start is quoted.
+TEST_F(QuizGameTest, ABareCarriageReturnFileIsQuotedShort)
+{
+    std::string file;
+    for (int i = 0; i < 100'000; ++i)
+        file += "owl\rOwl\rFox\rBear\rHare\r";
+    WriteBoth("2\r" + file);
+    QuizGame game = MakeGame();
+    Begin(game);
+    ASSERT_EQ(game.View().problem, GameProblem::Error);
+    EXPECT_EQ(game.View().problemText,
+              "'2owlOwlFoxBearHareowlOwlFoxBearHareowlOwlFoxBearHareowlOwlFo...' is not a valid integer value");
+}
+
+}  // namespace
+}  // namespace pelnora

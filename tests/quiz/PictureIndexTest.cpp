@@ -1,0 +1,103 @@
+#include "TempFolder.h"
+#include "quiz/PictureIndex.h"
+#include "quiz/QuizFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <filesystem>
+
+namespace pelnora {
+namespace {
+
+namespace fs = std::filesystem;
+
+class PictureIndexTest : public ::testing::Test {
+protected:
+    std::optional<fs::path> Find(const std::string& name, const std::string& asWritten = {})
+    {
+        const auto found = PictureIndex(dir / "ris").Find(name, asWritten);
+        if (!found)
+            return std::nullopt;
+        return found->lexically_relative(dir.Path());
+    }
+
+    testing::TempFolder dir;
+};
+
+TEST_F(PictureIndexTest, FindsTheCodePageNameThenTheBytesThenAnyCase)
+{
+    dir.Write("ris/\xD0\xA1\xD0\xBE\xD0\xB2\xD0\xB0.jpg", "utf8");  // "Сова" in UTF-8
+    dir.Write("ris/\xCB\xE8\xF1\xE0.jpg", "bytes");                  // "Лиса" in Windows-1251
+    dir.Write("ris/Hedgehog.JPG", "case");
+    dir.Write("ris/\xD0\xB5\xD0\xB6.jpg", "lower");  // "еж" in UTF-8
+
+    EXPECT_EQ(Find("\xD1\xEE\xE2\xE0"), "ris/\xD0\xA1\xD0\xBE\xD0\xB2\xD0\xB0.jpg");
+    EXPECT_EQ(Find("\xCB\xE8\xF1\xE0"), "ris/\xCB\xE8\xF1\xE0.jpg");
+    EXPECT_EQ(Find("hedgehog"), "ris/Hedgehog.JPG");
+    EXPECT_EQ(Find("\xC5\xC6"), "ris/\xD0\xB5\xD0\xB6.jpg");  // "ЕЖ" in Windows-1251
+    EXPECT_EQ(Find("owl"), std::nullopt);
+    EXPECT_EQ(PictureIndex(dir / "absent").Find("owl"), std::nullopt);
+}
+
+TEST_F(PictureIndexTest, TheNameAsWrittenInAUtf8FileComesFirst)
+{
+    dir.Write("ris/\xD0\xA1\xD0\xBE\xD0\xB2\xD0\xB0.jpg", "as written");
+    dir.Write("ris/\xD1\xEE\xE2\xE0.jpg", "code page");
+    EXPECT_EQ(Find("\xD1\xEE\xE2\xE0", "\xD0\xA1\xD0\xBE\xD0\xB2\xD0\xB0"), "ris/\xD0\xA1\xD0\xBE\xD0\xB2\xD0\xB0.jpg");
+}
+
+TEST_F(PictureIndexTest, AmongNamesDifferingInCaseTheSameOneEveryTime)
+{
+    dir.Write("ris/OWL.jpg", "a");
+    dir.Write("ris/Owl.JPG", "b");
+    EXPECT_EQ(Find("owl"), "ris/OWL.jpg");
+}
+
+TEST_F(PictureIndexTest, OnlyRegularFilesInsideCount)
+{
+    fs::create_directories(dir / "ris/owl.jpg");
+    fs::create_directories(dir / "ris/OWL2.jpg");
+    dir.Write("ris/sub/deep.jpg", "x");
+    dir.Write("elsewhere.jpg", "x");
+    ASSERT_EQ(::mkfifo((dir / "ris/fox.jpg").c_str(), 0600), 0);
+    for (const char* name : {"owl", "owl2", "fox", "sub/deep", "../elsewhere", "..\\elsewhere", "/etc/passwd"})
+        EXPECT_EQ(Find(name), std::nullopt) << name;
+}
+
+// The folder is listed once: a picture added later is not seen by that index.
+TEST_F(PictureIndexTest, ListsTheFolderOnce)
+{
+    dir.Write("ris/owl.jpg", "x");
+    const PictureIndex index(dir / "ris");
+    dir.Write("ris/fox.jpg", "x");
+    EXPECT_TRUE(index.Find("owl"));
+    EXPECT_FALSE(index.Find("fox"));
+    EXPECT_EQ(index.FileNames(), (std::set<std::string>{"owl.jpg"}));
+}
+
+TEST(QuizFolder, TakesTheFolderThatHoldsRisOrRisItself)
+{
+    testing::TempFolder dir;
+    dir.Write("ris/ven.ani", "1\n");
+    for (const fs::path& given : {dir.Path(), dir / "ris", fs::path((dir / "ris").string() + "/")}) {
+        const QuizFolderOpening opening = OpenQuizFolder(given.string());
+        ASSERT_TRUE(opening.folder) << given;
+        EXPECT_TRUE(fs::equivalent(opening.folder->Root(), dir.Path())) << given;
+        EXPECT_TRUE(fs::exists(opening.folder->QuestionFile(Language::English))) << given;
+    }
+}
+
+TEST(QuizFolder, NamesWhatIsWrongWithAFolder)
+{
+    testing::TempFolder dir;
+    dir.Write("file", "x");
+    const QuizFolderOpening missing = OpenQuizFolder((dir / "nowhere").string());
+    EXPECT_FALSE(missing.folder);
+    EXPECT_EQ(missing.problem, "Cannot open the quiz folder \"" + (dir / "nowhere").string() + "\": No such file or directory");
+    EXPECT_NE(OpenQuizFolder((dir / "file").string()).problem.find("Not a directory"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace pelnora

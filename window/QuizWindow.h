@@ -1,0 +1,90 @@
+#pragma once
+
+#include "engine/QuizGame.h"
+#include "platform/TForm.h"
+#include "quiz/PictureIndex.h"
+#include "quiz/QuizFolder.h"
+
+#include <array>
+#include <memory>
+#include <optional>
+
+namespace pelnora::platform {
+class TControl;
+class TImage;
+class TLabel;
+class TPanel;
+class TProgressBar;
+class TxpButton;
+class TxpCheckBox;
+}  // namespace pelnora::platform
+
+namespace pelnora {
+
+// The quiz window. Each handler tells the game what the child did and
+// renders the game's view; the rules live in QuizGame, the drawing in the
+// controls.
+class QuizWindow final : public platform::TForm {
+public:
+    explicit QuizWindow(QuizFolder folder,
+                        std::unique_ptr<RandomSource> random = std::make_unique<ClockRandomSource>());
+
+    const GameView& Game() const { return game_.View(); }
+
+    // The controls, in creation order: later ones lie above earlier ones.
+    platform::TImage* background = nullptr;
+    platform::TPanel* markPanel = nullptr;  // frames the picture; shows the mark once it is hidden
+    platform::TImage* picture = nullptr;
+    platform::TLabel* titleLabel = nullptr;  // credits laid over the title picture, down to yearLine
+    platform::TLabel* versionLabel = nullptr;
+    platform::TLabel* invitationLine = nullptr;
+    platform::TLabel* webLink = nullptr;
+    platform::TLabel* authorLine = nullptr;
+    platform::TLabel* townLine = nullptr;
+    platform::TLabel* yearLine = nullptr;
+    platform::TProgressBar* rightBar = nullptr;
+    platform::TProgressBar* wrongBar = nullptr;
+    platform::TPanel* wrongTotal = nullptr;
+    platform::TPanel* rightTotal = nullptr;
+    platform::TPanel* wrongCounter = nullptr;
+    platform::TPanel* rightCounter = nullptr;
+    std::array<platform::TxpButton*, 4> answerButtons{};
+    platform::TxpButton* nextButton = nullptr;  // Begin, then Next
+    platform::TPanel* statusLine = nullptr;
+    platform::TxpCheckBox* englishBox = nullptr;
+    platform::TxpCheckBox* russianBox = nullptr;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void CreateControls();
+    void NameControls();
+    void WireEvents();
+
+    // The handlers.
+    void onFirstActivated();
+    void onLanguageChosen(Language language);
+    void onNextClicked();
+    void onAnswerClicked(int button);
+    void onWebLinkClicked();
+    void onWebLinkHovered();
+    void onLinkLeft();
+
+    // Shows what the game did after Begin, Next or Play again: its problem,
+    // and a question read is put on screen before it may be answered.
+    void Present();
+    void ShowQuestionPicture();
+    // Sets every control from the game's view.
+    void Render();
+    void RenderFocus();
+
+    QuizFolder folder_;
+    QuizGame game_;
+    std::optional<PictureIndex> pictures_;  // listed at the first question
+    // What the focus was last placed for: it moves only when the game moves on.
+    GamePhase focusedPhase_ = GamePhase::ChoosingLanguage;
+    int focusedQuestion_ = 0;
+};
+
+}  // namespace pelnora
