@@ -98,10 +98,6 @@ for _ in $(seq 1 15); do
 done
 xdotool windowfocus --sync "$wid" 2>/dev/null || true
 
-shot
-
-
-
 click 470 246        # English
 until_shown english_checked || fail "the English box did not take its check mark"
 click 377 248        # Begin
