@@ -7,24 +7,39 @@ namespace pelnora::checker {
 
 // Every sentence the quiz checker says, in English and in Russian.
 enum class Say {
+    NoPictureFolder,
+    PictureFolderUnreadable,
     FileMissing,
+    OtherLanguageMissing,
     NotARegularFile,
+    LinkedOutside,
     CannotOpen,
     CountRefused,
+    CountHasBlanks,
     CountAboveQuestions,
     CountBelowQuestions,
     CutShort,
     NeverAsked,
     PictureMissing,
+    PictureNameHasBlanks,
     PictureOutside,
+    PictureNameHasControls,
+    PictureLinkedOutside,
+    PictureNotAFile,
+    PictureNotJpeg,
+    PictureUnreadable,
+    PictureTooLarge,
     PictureBroken,
     PictureCutShort,
+    PictureCorrupt,
     SameAnswers,
     EmptyAnswer,
     BareCarriageReturns,
     LineCut,
     ReadAsUtf8,
+    ReadAsUtf16,
     AlmostUtf8,
+    MarkOverOtherText,
     BrokenUtf8,
     Unmappable,
     EnglishHighBytes,
@@ -36,6 +51,7 @@ enum class Say {
     NotSquare,
     SmallerThanArea,
     Unused,
+    MoreLikeThis,
     Summary,
 };
 
@@ -43,7 +59,9 @@ enum class Say {
 // the first one set, starting with "ru".
 bool RussianLocale();
 
-// The sentence with {1}, {2}, ... replaced by the arguments (UTF-8).
+// The sentence with {1}, {2}, ... replaced by the arguments (UTF-8), {1|a|b}
+// by the noun that goes with the count {1}, and {begin} and the like by the
+// child's own texts.
 std::string Text(Say what, bool russian, std::initializer_list<std::string> arguments = {});
 
 }  // namespace pelnora::checker

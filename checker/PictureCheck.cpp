@@ -5,33 +5,84 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
 #include <thread>
 
 namespace pelnora::checker {
 
 namespace {
 
+// libjpeg's "not a JPEG file" (53) and "empty input file" (42).
+bool NoJpegAtAll(int messageCode)
+{
+    return messageCode == 53 || messageCode == 42;
+}
+
 PictureVerdict Check(const std::string& path)
 {
     PictureVerdict verdict;
     verdict.path = path;
+    if (std::FILE* file = std::fopen(path.c_str(), "rb"); file == nullptr) {
+        verdict.problem = PictureVerdict::Problem::Unreadable;
+        verdict.detail = std::strerror(errno);
+        return verdict;
+    } else {
+        std::fclose(file);
+    }
     platform::JpegFacts facts;
     try {
         platform::DecodeJpegFile(path, kPictureArea, &facts);
         verdict.truncated = facts.truncated;
+        verdict.corrupt = facts.corrupt;
+        verdict.warningCode = facts.warningCode;
     } catch (const platform::JpegError& error) {
-        // libjpeg's message 53 (or 42 for an empty file) means no JPEG at all.
-        verdict.problem = error.MessageCode() == 53 || error.MessageCode() == 42
-                              ? std::string("not a JPEG file, ") + error.what()
-                              : error.what();
+        if (NoJpegAtAll(error.MessageCode())) {
+            verdict.problem = PictureVerdict::Problem::NotJpeg;
+            std::ifstream in(path, std::ios::binary);
+            std::string start(16, '\0');
+            in.read(start.data(), static_cast<std::streamsize>(start.size()));
+            start.resize(static_cast<std::size_t>(in.gcount()));
+            verdict.otherType = PictureFileType(start);
+        } else {
+            verdict.problem = PictureVerdict::Problem::Broken;
+        }
+        verdict.detail = error.what();
     } catch (const std::exception& error) {
-        verdict.problem = error.what();
+        const std::string what = error.what();
+        verdict.problem = what.find("too large") != std::string::npos || what.find("far beyond") != std::string::npos
+                              ? PictureVerdict::Problem::TooLarge
+                              : PictureVerdict::Problem::Broken;
+        verdict.detail = what;
     }
     verdict.size = facts.size;
     return verdict;
 }
 
 }  // namespace
+
+std::string PictureFileType(const std::string& start)
+{
+    const auto startsWith = [&start](std::string_view signature, std::size_t at = 0) {
+        return start.size() >= at + signature.size() && std::string_view(start).substr(at, signature.size()) == signature;
+    };
+    if (startsWith("\x89PNG"))
+        return "PNG";
+    if (startsWith("GIF8"))
+        return "GIF";
+    if (startsWith("RIFF") && startsWith("WEBP", 8))
+        return "WebP";
+    if (startsWith("BM"))
+        return "BMP";
+    if (startsWith("ftyp", 4) && (startsWith("heic", 8) || startsWith("heix", 8) || startsWith("mif1", 8) ||
+                                  startsWith("msf1", 8) || startsWith("hevc", 8)))
+        return "HEIC";
+    if (startsWith("II*") || startsWith("MM\0*"))
+        return "TIFF";
+    return {};
+}
 
 std::vector<PictureVerdict> CheckPictures(const std::vector<std::string>& paths, unsigned workers)
 {

@@ -2,9 +2,11 @@
 
 #include "checker/CheckerTexts.h"
 #include "checker/PictureCheck.h"
-#include "engine/QuestionBlocks.h"
 #include "engine/Cp1251Codec.h"
+#include "engine/IntegerText.h"
+#include "engine/QuestionBlocks.h"
 #include "engine/QuizFiles.h"
+#include "engine/Quoting.h"
 #include "engine/RuntimeErrors.h"
 #include "engine/TextEncoding.h"
 #include "platform/Cp1251.h"
@@ -15,7 +17,12 @@
 
 #include <QFontMetrics>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -27,25 +34,26 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A question file's text as the quiz reads it, line by line, and its
-// questions as the quiz draws them.
+// One kind of finding is listed this often per file; the rest are counted.
+constexpr int kMaxFindingsOfAKind = 20;
+
+// What is kept of a question file read line by line: its questions' lines
+// and pictures, never its text.
 struct Reading {
-    struct Line {
-        std::string text;
-        LineNotes notes;
-    };
     struct Question {
-        int line = 0;  // of the picture name
-        QuestionBlock block;
-        int answersInFile = 4;  // the rest lie past the end of the file
+        int line = 0;                        // of the picture name
+        std::string pictureName;
         std::optional<std::string> picture;  // the file found for it, as ris/<name>
     };
 
-    std::string path;
+    std::string path;  // as shown: ris/ven.ani
     Language language = Language::English;
     bool read = false;
     EncodingGuess encoding;
-    std::map<int, Line> lines;
+    int linesRead = 0;
+    bool oneLongLine = false;  // bare CR line ends: every finding of its text has that cause
+    int firstBrokenLine = 0;   // the first line that is no valid UTF-8
+    bool utf8Letters = false;  // some line is UTF-8 with letters beyond ASCII
     QuestionCount count;
     std::vector<Question> questions;
     int endLine = 0;  // the empty picture-name line that ends the quiz, 0 at the end of the file
@@ -57,6 +65,12 @@ std::string Utf8(const std::string& cp1251)
     return Cp1251ToUtf8(cp1251);
 }
 
+// Text from a question file as a message quotes it: escaped and cut.
+std::string Shown(const std::string& cp1251)
+{
+    return Cp1251ToUtf8(QuotedCp1251(cp1251));
+}
+
 std::string Trimmed(const std::string& text)
 {
     const auto first = text.find_first_not_of(' ');
@@ -65,27 +79,60 @@ std::string Trimmed(const std::string& text)
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
+bool HasControls(const std::string& text)
+{
+    return std::any_of(text.begin(), text.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte < 0x20 || byte == 0x7F;
+    });
+}
+
+// The characters of a UTF-8 line that Windows-1251 has no place for.
+std::string UnmappableCharacters(const std::string& utf8)
+{
+    std::string found;
+    for (std::size_t at = 0; at < utf8.size();) {
+        const std::size_t length = std::max<std::size_t>(Utf8SequenceLength(std::string_view(utf8).substr(at)), 1);
+        ConversionLoss loss;
+        const std::string character = utf8.substr(at, length);
+        Utf8ToCp1251(character, &loss);
+        if (loss.unmappable > 0 && found.find(character) == std::string::npos)
+            found += (found.empty() ? "\"" : ", \"") + QuotedUtf8(character) + "\"";
+        at += length;
+    }
+    return found;
+}
+
 class Checker {
 public:
-    Checker(const QuizFolder& folder, bool russian)
+    Checker(const QuizFolder& folder, const CheckOptions& options)
         : folder_(folder)
-        , russian_(russian)
+        , options_(options)
         , pictures_(folder.Pictures())
     {
     }
 
     CheckReport Run()
     {
-        Reading english = Read(Language::English);
-        Reading russian = Read(Language::Russian);
-        for (Reading* reading : {&english, &russian})
-            CheckReading(*reading);
-        CompareLanguages(english, russian);
-        CheckAllPictures({&english, &russian});
+        if (PictureFolderReadable()) {
+            Reading english = Read(Language::English);
+            Reading russian = Read(Language::Russian);
+            ReportMissingFiles(english, russian);
+            for (Reading* reading : {&english, &russian})
+                CheckReading(*reading);
+            CompareLanguages(english, russian);
+            CheckAllPictures({&english, &russian});
+        }
         std::stable_sort(report_.diagnostics.begin(), report_.diagnostics.end(),
                          [](const Diagnostic& a, const Diagnostic& b) {
                              return std::tie(a.file, a.line) < std::tie(b.file, b.line);
                          });
+        for (const auto& [where, count] : overflow_) {
+            if (count > kMaxFindingsOfAKind)
+                report_.diagnostics.push_back({where.first, 0, Severity::Note, Say::MoreLikeThis,
+                                               Text(Say::MoreLikeThis, options_.russian,
+                                                    {std::to_string(count - kMaxFindingsOfAKind)})});
+        }
         return std::move(report_);
     }
 
@@ -93,7 +140,41 @@ private:
     void Add(const std::string& file, int line, Severity severity, Say what,
              std::initializer_list<std::string> arguments = {})
     {
-        report_.diagnostics.push_back({file, line, severity, what, Text(what, russian_, arguments)});
+        // A hostile file may hold millions of the same fault: list the first ones.
+        if (++overflow_[{file, what}] > kMaxFindingsOfAKind)
+            return;
+        report_.diagnostics.push_back({file, line, severity, what, Text(what, options_.russian, arguments)});
+    }
+
+    // No ris at all is one finding; a ris that cannot be entered makes the
+    // quiz unreadable.
+    bool PictureFolderReadable()
+    {
+        const fs::path pictures = folder_.Pictures();
+        struct stat facts {};
+        if (::stat(pictures.c_str(), &facts) != 0) {
+            if (errno == ENOENT) {
+                Add(kPictureFolder, 0, Severity::Error, Say::NoPictureFolder);
+                return false;
+            }
+            Add(kPictureFolder, 0, Severity::Error, Say::PictureFolderUnreadable, {std::strerror(errno)});
+            report_.unreadable = true;
+            return false;
+        }
+        if (!S_ISDIR(facts.st_mode)) {
+            Add(kPictureFolder, 0, Severity::Error, Say::NoPictureFolder);
+            return false;
+        }
+        if (::access(pictures.c_str(), R_OK | X_OK) != 0) {
+            Add(kPictureFolder, 0, Severity::Error, Say::PictureFolderUnreadable, {std::strerror(errno)});
+            report_.unreadable = true;
+            return false;
+        }
+        if (!ResolvesInside(pictures, folder_.Root())) {
+            Add(kPictureFolder, 0, Severity::Error, Say::LinkedOutside);
+            return false;
+        }
+        return true;
     }
 
     Reading Read(Language language)
@@ -103,12 +184,14 @@ private:
         reading.path = QuestionFileInQuiz(language).string();
         const fs::path filePath = folder_.QuestionFile(language);
         std::error_code error;
-        if (!fs::exists(filePath, error)) {
-            Add(reading.path, 0, Severity::Error, Say::FileMissing);
-            return reading;
-        }
+        if (!fs::exists(filePath, error))
+            return reading;  // told with the other file in mind
         if (!FileExists(filePath)) {
             Add(reading.path, 0, Severity::Error, Say::NotARegularFile);
+            return reading;
+        }
+        if (!ResolvesInside(filePath, folder_.Root())) {
+            Add(reading.path, 0, Severity::Error, Say::LinkedOutside);
             return reading;
         }
 
@@ -117,13 +200,15 @@ private:
             file.Open(filePath);
         } catch (const InputOutputError& failure) {
             Add(reading.path, 0, Severity::Error, Say::CannotOpen, {failure.what()});
+            report_.unreadable = true;
             return reading;
         }
-        file.OnLine = [&reading, &file](const std::string& text) {
-            reading.lines[file.LineNumber()] = {text, file.Notes()};
-        };
         reading.read = true;
         reading.encoding = file.Encoding();
+        file.OnLine = [this, &reading, &file](const std::string& text) {
+            ++reading.linesRead;
+            CheckLine(reading, file.LineNumber(), text, file.LineAsWritten(), file.Notes());
+        };
         reading.count = ReadQuestionCount(file);
         while (true) {
             const int line = file.LineNumber() + 1;
@@ -132,10 +217,11 @@ private:
                 reading.endLine = file.PastTheEnd() ? 0 : file.LineNumber();
                 break;
             }
-            Reading::Question question{line, std::move(*block), 4, std::nullopt};
-            question.answersInFile = std::clamp(static_cast<int>(reading.lines.size()) - line, 0, 4);
-            if (const auto found = pictures_.Find(question.block.pictureName, question.block.pictureNameAsWritten))
+            Reading::Question question{line, block->pictureName, std::nullopt};
+            if (const auto found = pictures_.Find(block->pictureName, block->pictureNameAsWritten))
                 question.picture = (fs::path(kPictureFolder) / found->filename()).string();
+            const int answersInFile = std::clamp(reading.linesRead - line, 0, 4);
+            CheckQuestion(reading, static_cast<int>(reading.questions.size()) + 1, question, *block, answersInFile);
             reading.questions.push_back(std::move(question));
         }
         while (!file.PastTheEnd()) {
@@ -145,19 +231,89 @@ private:
         return reading;
     }
 
+    // A missing question file is told once, with the way to a playable
+    // quiz when the other language is there.
+    void ReportMissingFiles(const Reading& english, const Reading& russian)
+    {
+        std::error_code error;
+        const bool englishThere = fs::exists(folder_.QuestionFile(Language::English), error);
+        const bool russianThere = fs::exists(folder_.QuestionFile(Language::Russian), error);
+        if (englishThere && !russianThere)
+            Add(russian.path, 0, Severity::Error, Say::OtherLanguageMissing, {english.path, russian.path});
+        else if (russianThere && !englishThere)
+            Add(english.path, 0, Severity::Error, Say::OtherLanguageMissing, {russian.path, english.path});
+        else if (!englishThere && !russianThere) {
+            Add(english.path, 0, Severity::Error, Say::FileMissing);
+            Add(russian.path, 0, Severity::Error, Say::FileMissing);
+        }
+    }
+
+    void CheckLine(Reading& reading, int number, const std::string& text, const std::string& asWritten,
+                   const LineNotes& notes)
+    {
+        const std::string& path = reading.path;
+        if (notes.bareCarriageReturn && !reading.oneLongLine) {
+            Add(path, number, Severity::Error, Say::BareCarriageReturns);
+            reading.oneLongLine = true;
+        }
+        if (reading.oneLongLine)
+            return;
+        if (notes.cut)
+            Add(path, number, Severity::Warning, Say::LineCut);
+        if (notes.textAfterCtrlZ)
+            Add(path, number, Severity::Warning, Say::TextAfterCtrlZ);
+        const bool utf8 = reading.encoding.encoding == TextEncoding::Utf8;
+        if (utf8 && notes.loss.broken > 0 && reading.firstBrokenLine == 0)
+            reading.firstBrokenLine = number;
+        if (notes.loss.unmappable > 0)
+            Add(path, number, Severity::Warning, Say::Unmappable, {UnmappableCharacters(asWritten)});
+        if (!utf8) {
+            Utf8Validator validator;
+            validator.Feed(text);
+            if (!validator.Valid()) {
+                if (reading.firstBrokenLine == 0)
+                    reading.firstBrokenLine = number;
+            } else if (validator.SawMultiByte()) {
+                reading.utf8Letters = true;
+            }
+            const bool highBytes = std::any_of(text.begin(), text.end(),
+                                               [](char c) { return static_cast<unsigned char>(c) > 127; });
+            if (reading.language == Language::English && highBytes)
+                Add(path, number, Severity::Warning, Say::EnglishHighBytes, {Shown(text)});
+        }
+    }
+
+    // With the byte-order mark, broken UTF-8 is one finding for the file:
+    // saved with the mark over other text, every letter shows as "?".
+    bool MarkOverOtherText(const Reading& reading) const
+    {
+        return reading.encoding.encoding == TextEncoding::Utf8 && reading.firstBrokenLine != 0;
+    }
+
     void CheckReading(const Reading& reading)
     {
         if (!reading.read)
             return;
         const std::string& path = reading.path;
-        if (reading.encoding.encoding == TextEncoding::Utf8)
-            Add(path, 1, Severity::Note, Say::ReadAsUtf8);
-        else
-            CheckAlmostUtf8(reading);
-        CheckLines(reading);
+        if (reading.encoding.encoding == TextEncoding::Utf8) {
+            if (MarkOverOtherText(reading))
+                Add(path, reading.firstBrokenLine, Severity::Warning, Say::MarkOverOtherText,
+                    {std::to_string(reading.firstBrokenLine)});
+            else if (options_.verbose)
+                Add(path, 1, Severity::Note, Say::ReadAsUtf8);
+        } else if (reading.firstBrokenLine != 0 && reading.utf8Letters) {
+            // One broken sequence makes a UTF-8 file Windows-1251: name the line.
+            Add(path, reading.firstBrokenLine, Severity::Warning, Say::AlmostUtf8);
+        }
+        if (reading.oneLongLine)
+            return;
 
         if (!reading.count.count) {
-            Add(path, 1, Severity::Error, Say::CountRefused, {Utf8(reading.count.error)});
+            const auto number = ParseInteger(Trimmed(reading.count.line));
+            if (number && *number > 0)
+                Add(path, 1, Severity::Error, Say::CountHasBlanks, {std::to_string(*number)});
+            else
+                Add(path, 1, Severity::Error, Say::CountRefused, {Utf8(reading.count.error)});
         } else {
             const auto held = static_cast<std::int32_t>(reading.questions.size());
             const std::int32_t said = *reading.count.count;
@@ -168,73 +324,41 @@ private:
         }
         if (reading.endLine != 0 && reading.linesNeverAsked > 0)
             Add(path, reading.endLine, Severity::Error, Say::NeverAsked, {std::to_string(reading.linesNeverAsked)});
-
-        for (std::size_t k = 0; k < reading.questions.size(); ++k)
-            CheckQuestion(reading, static_cast<int>(k) + 1, reading.questions[k]);
     }
 
-    // A UTF-8 file with one broken sequence is no UTF-8 file: all of it is
-    // read as Windows-1251, and every letter shows wrong. Name the line.
-    void CheckAlmostUtf8(const Reading& reading)
+    void CheckQuestion(Reading& reading, int number, const Reading::Question& question, const QuestionBlock& block,
+                       int answersInFile)
     {
-        int broken = 0;
-        bool utf8Letters = false;
-        for (const auto& [number, line] : reading.lines) {
-            Utf8Validator validator;
-            validator.Feed(line.text);
-            if (!validator.Valid()) {
-                if (broken == 0)
-                    broken = number;
-            } else if (validator.SawMultiByte()) {
-                utf8Letters = true;
-            }
-        }
-        if (broken != 0 && utf8Letters)
-            Add(reading.path, broken, Severity::Warning, Say::AlmostUtf8);
-    }
-
-    void CheckLines(const Reading& reading)
-    {
-        bool bareCarriageReturnTold = false;
-        for (const auto& [number, line] : reading.lines) {
-            const LineNotes& notes = line.notes;
-            if (notes.bareCarriageReturn && !bareCarriageReturnTold) {
-                Add(reading.path, number, Severity::Error, Say::BareCarriageReturns);
-                bareCarriageReturnTold = true;
-            }
-            if (notes.cut)
-                Add(reading.path, number, Severity::Warning, Say::LineCut);
-            if (notes.textAfterCtrlZ)
-                Add(reading.path, number, Severity::Warning, Say::TextAfterCtrlZ);
-            if (notes.loss.broken > 0)
-                Add(reading.path, number, Severity::Warning, Say::BrokenUtf8, {std::to_string(notes.loss.broken)});
-            if (notes.loss.unmappable > 0)
-                Add(reading.path, number, Severity::Warning, Say::Unmappable, {std::to_string(notes.loss.unmappable)});
-            const bool highBytes = std::any_of(line.text.begin(), line.text.end(),
-                                               [](char c) { return static_cast<unsigned char>(c) > 127; });
-            if (reading.language == Language::English && reading.encoding.encoding == TextEncoding::Windows1251 &&
-                highBytes)
-                Add(reading.path, number, Severity::Warning, Say::EnglishHighBytes, {Utf8(line.text)});
-        }
-    }
-
-    void CheckQuestion(const Reading& reading, int number, const Reading::Question& question)
-    {
+        if (reading.oneLongLine)
+            return;
         const std::string& path = reading.path;
-        const std::string& name = question.block.pictureName;
-        if (!PictureFileName(name))
-            Add(path, question.line, Severity::Error, Say::PictureOutside, {Utf8(name)});
-        else if (!question.picture)
-            Add(path, question.line, Severity::Error, Say::PictureMissing, {Utf8(name)});
-        else
+        const std::string& name = block.pictureName;
+        if (question.picture) {
             pictureUses_.emplace(*question.picture, std::make_pair(path, question.line));
+        } else if (HasControls(name)) {
+            Add(path, question.line, Severity::Error, Say::PictureNameHasControls, {Shown(name)});
+        } else if (!PictureFileName(name)) {
+            Add(path, question.line, Severity::Error, Say::PictureOutside, {Shown(name)});
+        } else if (const auto linked = pictures_.FindLinkOutside(name, block.pictureNameAsWritten)) {
+            Add(path, question.line, Severity::Error, Say::PictureLinkedOutside,
+                {ShownName((fs::path(kPictureFolder) / linked->filename()).string())});
+        } else if (std::error_code error; fs::exists(folder_.Pictures() / *PictureFileName(name), error)) {
+            Add(path, question.line, Severity::Error, Say::PictureNotAFile,
+                {ShownName(std::string(kPictureFolder) + "/" + *PictureFileName(name))});
+        } else if (Trimmed(name) != name) {
+            Add(path, question.line, Severity::Error, Say::PictureNameHasBlanks, {Shown(name)});
+        } else {
+            Add(path, question.line, Severity::Error, Say::PictureMissing, {Shown(name)});
+        }
 
-        if (question.answersInFile < 4)
+        if (answersInFile < 4)
             Add(path, question.line, Severity::Error, Say::CutShort,
-                {std::to_string(number), std::to_string(4 - question.answersInFile)});
+                {std::to_string(number), std::to_string(4 - answersInFile)});
+        if (MarkOverOtherText(reading))
+            return;  // every letter is "?": told once for the file
 
-        const auto& answers = question.block.answers;
-        for (int i = 0; i < question.answersInFile; ++i) {
+        const auto& answers = block.answers;
+        for (int i = 0; i < answersInFile; ++i) {
             const std::string& answer = answers[static_cast<std::size_t>(i)];
             const int line = question.line + 1 + i;
             if (answer.empty()) {
@@ -243,12 +367,13 @@ private:
             }
             for (int j = 0; j < i; ++j) {
                 const std::string& earlier = answers[static_cast<std::size_t>(j)];
+                const std::string lines[] = {std::to_string(question.line + 1 + j), std::to_string(line)};
                 if (earlier == answer)
                     Add(path, line, Severity::Error, Say::SameAnswers,
-                        {std::to_string(j + 1), std::to_string(i + 1), std::to_string(number), Utf8(answer)});
+                        {lines[0], lines[1], std::to_string(number), Shown(answer)});
                 else if (!earlier.empty() && Trimmed(earlier) == Trimmed(answer))
                     Add(path, line, Severity::Warning, Say::OnlyBlanksDiffer,
-                        {std::to_string(j + 1), std::to_string(i + 1), std::to_string(number)});
+                        {lines[0], lines[1], std::to_string(number)});
             }
             CheckWidth(path, line, answer);
         }
@@ -262,12 +387,12 @@ private:
         const int width = metrics.horizontalAdvance(platform::WithoutMnemonics(platform::FromCp1251(answer)));
         if (width > room)
             Add(path, line, Severity::Warning, Say::AnswerTooWide,
-                {Utf8(answer), std::to_string(width), std::to_string(room)});
+                {Shown(answer), std::to_string(width), std::to_string(room)});
     }
 
     void CompareLanguages(const Reading& english, const Reading& russian)
     {
-        if (!english.read || !russian.read)
+        if (!english.read || !russian.read || english.oneLongLine || russian.oneLongLine)
             return;
         if (english.questions.size() != russian.questions.size())
             Add(russian.path, 1, Severity::Warning, Say::CountsDiffer,
@@ -277,10 +402,10 @@ private:
             const auto& ours = russian.questions[k];
             const auto& theirs = english.questions[k];
             const bool same = ours.picture && theirs.picture ? *ours.picture == *theirs.picture
-                                                             : ours.block.pictureName == theirs.block.pictureName;
+                                                             : ours.pictureName == theirs.pictureName;
             if (!same)
                 Add(russian.path, ours.line, Severity::Warning, Say::PicturesDiffer,
-                    {std::to_string(k + 1), Utf8(ours.block.pictureName), Utf8(theirs.block.pictureName)});
+                    {std::to_string(k + 1), Shown(ours.pictureName), Shown(theirs.pictureName)});
         }
     }
 
@@ -289,16 +414,37 @@ private:
         std::vector<std::string> paths;
         for (const auto& [path, use] : pictureUses_)
             paths.push_back((folder_.Root() / path).string());
+        using Problem = PictureVerdict::Problem;
         for (const PictureVerdict& verdict : CheckPictures(paths)) {
             const std::string relative = fs::path(verdict.path).lexically_relative(folder_.Root()).string();
             const auto& [file, line] = pictureUses_.find(relative)->second;
             const std::string shown = ShownName(relative);
-            if (!verdict.problem.empty()) {
-                Add(file, line, Severity::Error, Say::PictureBroken, {shown, verdict.problem});
+            switch (verdict.problem) {
+            case Problem::None:
+                break;
+            case Problem::NotJpeg:
+                if (!verdict.otherType.empty()) {
+                    const bool an = verdict.otherType == "HEIC";
+                    Add(file, line, Severity::Error, Say::PictureNotJpeg,
+                        {shown, options_.russian ? verdict.otherType : (an ? "an " : "a ") + verdict.otherType});
+                } else {
+                    Add(file, line, Severity::Error, Say::PictureBroken, {shown, "not a JPEG file, " + verdict.detail});
+                }
+                continue;
+            case Problem::Unreadable:
+                Add(file, line, Severity::Error, Say::PictureUnreadable, {shown, verdict.detail});
+                continue;
+            case Problem::TooLarge:
+                Add(file, line, Severity::Error, Say::PictureTooLarge, {shown, verdict.detail});
+                continue;
+            case Problem::Broken:
+                Add(file, line, Severity::Error, Say::PictureBroken, {shown, verdict.detail});
                 continue;
             }
             if (verdict.truncated)
                 Add(file, line, Severity::Error, Say::PictureCutShort, {shown});
+            else if (verdict.corrupt)
+                Add(file, line, Severity::Error, Say::PictureCorrupt, {shown, std::to_string(verdict.warningCode)});
             const int w = verdict.size.width();
             const int h = verdict.size.height();
             if (w != h)
@@ -328,18 +474,22 @@ private:
         }
     }
 
-    // File names are shown as they are on disk, read as UTF-8 where they are.
+    // File names are shown as they are on disk, read as UTF-8 where they
+    // are, escaped and cut like any quoted text.
     static std::string ShownName(const std::string& path)
     {
-        return QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size())).toStdString();
+        const fs::path relative(path);
+        return (relative.parent_path() / QuotedUtf8(relative.filename().string())).string();
     }
 
     const QuizFolder& folder_;
-    bool russian_;
+    CheckOptions options_;
     PictureIndex pictures_;
     CheckReport report_;
     // Each picture found, with the first question line that uses it.
     std::map<std::string, std::pair<std::string, int>> pictureUses_;
+    // How many findings of each kind each file had.
+    std::map<std::pair<std::string, Say>, int> overflow_;
 };
 
 }  // namespace
@@ -350,9 +500,16 @@ int CheckReport::Count(Severity severity) const
                                           [severity](const Diagnostic& d) { return d.severity == severity; }));
 }
 
-CheckReport CheckQuiz(const QuizFolder& folder, bool russian)
+CheckReport CheckQuiz(const QuizFolder& folder, const CheckOptions& options)
 {
-    return Checker(folder, russian).Run();
+    return Checker(folder, options).Run();
+}
+
+std::string Summary(const CheckReport& report, bool russian)
+{
+    return Text(Say::Summary, russian,
+                {std::to_string(report.Count(Severity::Error)), std::to_string(report.Count(Severity::Warning)),
+                 std::to_string(report.Count(Severity::Note))});
 }
 
 std::string Format(const Diagnostic& diagnostic)

@@ -21,15 +21,24 @@ struct Diagnostic {
 
 struct CheckReport {
     std::vector<Diagnostic> diagnostics;  // by file, then line
+    bool unreadable = false;              // the quiz could not be read at all
     int Count(Severity severity) const;
 };
 
-// Checks the quiz in the folder the way the program will read
-// it: both question files through the program's own reader, count rule and
-// picture lookup, and every picture through its decoder, all at once on
-// every core. Needs a Qt GUI application for measuring the answers. Writes
-// nothing.
-CheckReport CheckQuiz(const QuizFolder& folder, bool russian);
+struct CheckOptions {
+    bool russian = false;
+    bool verbose = false;  // notes that are only worth knowing, such as a file read as UTF-8
+};
+
+// Checks the quiz in the folder the way the program will read it: both
+// question files line by line through the program's own reader (never held
+// whole), count rule and picture lookup, and every picture through its
+// decoder, all at once on every core. Needs a Qt GUI application for
+// measuring the answers. Writes nothing.
+CheckReport CheckQuiz(const QuizFolder& folder, const CheckOptions& options);
+
+// The last line: how many errors, warnings and notes.
+std::string Summary(const CheckReport& report, bool russian);
 
 // "ris/vru.ani:17: error: ..." (the words error, warning and note stay
 // English, for editors and terminals to find).

@@ -1,5 +1,7 @@
 #include "engine/IntegerText.h"
 
+#include "engine/Quoting.h"
+
 #include "engine/RuntimeErrors.h"
 
 #include <algorithm>
@@ -81,19 +83,11 @@ std::optional<std::int32_t> ParseInteger(const std::string& text)
     return static_cast<std::int32_t>(bits);
 }
 
-std::string QuotedForMessage(const std::string& text)
-{
-    std::string quoted = text.size() <= kMaxQuotedBytes ? text : text.substr(0, kMaxQuotedBytes) + "...";
-    // A NUL byte would end the message where it stands.
-    std::replace(quoted.begin(), quoted.end(), '\0', '?');
-    return quoted;
-}
-
 std::int32_t StrToInt(const std::string& text)
 {
     if (const auto value = ParseInteger(text))
         return *value;
-    throw ConvertError("'" + QuotedForMessage(text) + "' is not a valid integer value");
+    throw ConvertError("'" + QuotedCp1251(text) + "' is not a valid integer value");
 }
 
 }  // namespace pelnora

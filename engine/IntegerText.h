@@ -13,13 +13,8 @@ namespace pelnora {
 // two's-complement value ("$FFFFFFFF" is -1). Nothing may follow the digits.
 std::optional<std::int32_t> ParseInteger(const std::string& text);
 
-// Text quoted from a file in a message, cut to a readable length: a whole
-// file read as one line must not make a message box taller than the screen.
-// NUL bytes show as '?'.
-inline constexpr std::size_t kMaxQuotedBytes = 60;
-std::string QuotedForMessage(const std::string& text);
-
-// As ParseInteger, but throws ConvertError "'<text>' is not a valid integer value".
+// As ParseInteger, but throws ConvertError "'<text>' is not a valid integer
+// value", the text quoted safely (Quoting.h).
 std::int32_t StrToInt(const std::string& text);
 
 }  // namespace pelnora

@@ -1,6 +1,7 @@
 #include "engine/QuestionBlocks.h"
 
 #include "engine/IntegerText.h"
+#include "engine/Quoting.h"
 #include "engine/RuntimeErrors.h"
 
 namespace pelnora {
@@ -11,10 +12,10 @@ QuestionCount ReadQuestionCount(QuestionFile& file)
     try {
         const std::int32_t count = StrToInt(line);
         if (count <= 0)
-            return {std::nullopt, "'" + QuotedForMessage(line) + "' is not a valid number of questions"};
-        return {count, {}};
+            return {std::nullopt, "'" + QuotedCp1251(line) + "' is not a valid number of questions", line};
+        return {count, {}, line};
     } catch (const ConvertError& error) {
-        return {std::nullopt, error.what()};
+        return {std::nullopt, error.what(), line};
     }
 }
 

@@ -15,6 +15,7 @@ namespace pelnora {
 struct QuestionCount {
     std::optional<std::int32_t> count;
     std::string error;  // the message shown when there is no count
+    std::string line;   // line 1 as read
 };
 QuestionCount ReadQuestionCount(QuestionFile& file);
 

@@ -1,5 +1,6 @@
 #include "engine/QuizFiles.h"
 
+#include <algorithm>
 #include <system_error>
 
 namespace pelnora {
@@ -19,6 +20,25 @@ bool FileExists(const std::filesystem::path& path)
 {
     std::error_code error;
     return std::filesystem::is_regular_file(path, error);
+}
+
+bool ResolvesInside(const std::filesystem::path& path, const std::filesystem::path& folder)
+{
+    std::error_code error;
+    const std::filesystem::path real = std::filesystem::canonical(path, error);
+    if (error)
+        return false;
+    const std::filesystem::path boundary = std::filesystem::canonical(folder, error);
+    if (error)
+        return false;
+    const auto [end, at] = std::mismatch(boundary.begin(), boundary.end(), real.begin(), real.end());
+    return end == boundary.end();
+}
+
+bool QuestionFileUsable(const std::filesystem::path& quizFolder, Language language)
+{
+    const std::filesystem::path file = QuestionFilePath(quizFolder, language);
+    return FileExists(file) && ResolvesInside(file, quizFolder);
 }
 
 std::optional<std::string> PictureFileName(const std::string& pictureName)

@@ -22,6 +22,14 @@ std::filesystem::path QuestionFilePath(const std::filesystem::path& quizFolder, 
 // True only for an existing regular file (a directory of that name does not count).
 bool FileExists(const std::filesystem::path& path);
 
+// True when the path, its links followed, lies inside the folder (also
+// through links): a quiz from elsewhere may not make the programs read
+// files outside it.
+bool ResolvesInside(const std::filesystem::path& path, const std::filesystem::path& folder);
+
+// A question file the game reads: a regular file inside the quiz folder.
+bool QuestionFileUsable(const std::filesystem::path& quizFolder, Language language);
+
 // name + ".jpg", the picture's file name inside the picture folder, or
 // nothing when the name would reach outside it.
 std::optional<std::string> PictureFileName(const std::string& pictureName);

@@ -27,8 +27,8 @@ void QuizGame::ChooseLanguage(Language language)
 bool QuizGame::Begin()
 {
     const Language language = *view_.language;
-    if (!FileExists(QuestionFilePath(folder_, Language::English)) ||
-        !FileExists(QuestionFilePath(folder_, Language::Russian))) {
+    // A question file linked from outside the quiz counts as missing.
+    if (!QuestionFileUsable(folder_, Language::English) || !QuestionFileUsable(folder_, Language::Russian)) {
         view_.problem = GameProblem::QuestionFilesMissing;
         return false;
     }

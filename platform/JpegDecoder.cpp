@@ -21,7 +21,7 @@ namespace {
 
 constexpr J_COLOR_SPACE kQRgbLayout = QSysInfo::ByteOrder == QSysInfo::LittleEndian ? JCS_EXT_BGRX : JCS_EXT_XRGB;
 
-enum class DecodeStatus { Decoded, LibraryError, TooLarge, FourComponents, TooMuchWork, OutOfMemory };
+enum class DecodeStatus { Decoded, LibraryError, TooLarge, FourComponents, TooMuchWork, OutOfMemory, Implausible };
 
 // Everything a decode needs that outlives a longjmp lives here, owned by
 // the caller and reached through a pointer, so nothing read after the jump
@@ -44,6 +44,7 @@ struct DecodeJob {
     const std::uint8_t* data = nullptr;
     unsigned long size = 0;
     std::FILE* file = nullptr;
+    std::uint64_t fileBytes = 0;  // of the file or the bytes, whichever is read
     QSize target;      // the reduction is chosen for it once the size is known...
     int eighths = 0;   // ...unless given here
     JpegPixels pixels = JpegPixels::QRgb;
@@ -76,8 +77,15 @@ static void JumpOnError(j_common_ptr common)
 
 static void NoteWarning(j_common_ptr common, int level)
 {
-    if (level < 0 && common->err->msg_code == JWRN_JPEG_EOF)
-        JobOf(common)->facts.truncated = true;
+    if (level >= 0)
+        return;
+    JpegFacts& facts = JobOf(common)->facts;
+    if (common->err->msg_code == JWRN_JPEG_EOF) {
+        facts.truncated = true;
+    } else if (!facts.corrupt) {
+        facts.corrupt = true;
+        facts.warningCode = common->err->msg_code;
+    }
 }
 
 static void IgnoreOutput(j_common_ptr) {}
@@ -156,6 +164,22 @@ void RunDecode(DecodeJob* job) noexcept
         jpeg_destroy_decompress(&info);
         return;
     }
+    if (info.progressive_mode) {
+        // Every coefficient is kept until the last scan: refuse what could
+        // not fit, or what a file this small cannot truly hold.
+        const std::uint64_t coefficientBytes = BlocksOf(info) * DCTSIZE2 * sizeof(JCOEF);
+        if (coefficientBytes > static_cast<std::uint64_t>(JpegLimits::kMaxMemory)) {
+            job->status = DecodeStatus::TooLarge;
+            jpeg_destroy_decompress(&info);
+            return;
+        }
+        if (coefficientBytes > (std::uint64_t{1} << 20) &&
+            coefficientBytes / JpegLimits::kMaxCoefficientsPerFileByte > job->fileBytes) {
+            job->status = DecodeStatus::Implausible;
+            jpeg_destroy_decompress(&info);
+            return;
+        }
+    }
     // Colour comes out as 8-bit RGB laid out like a QRgb, so whole pixels are copied.
     info.out_color_space = info.num_components == 1                   ? JCS_GRAYSCALE
                            : job->pixels == JpegPixels::QRgb ? kQRgbLayout
@@ -210,6 +234,8 @@ void Finish(const DecodeJob& job, JpegFacts* facts)
         throw PictureError("Picture needs too much work to decode");
     case DecodeStatus::OutOfMemory:
         throw PictureError("Out of memory");
+    case DecodeStatus::Implausible:
+        throw PictureError("Picture declares a size far beyond what its file holds");
     }
     throw PictureError("Picture could not be decoded");
 }
@@ -242,6 +268,7 @@ std::unique_ptr<DecodeJob> MemoryJob(std::span<const std::uint8_t> bytes)
     auto job = std::make_unique<DecodeJob>();
     job->data = bytes.data();
     job->size = static_cast<unsigned long>(bytes.size());
+    job->fileBytes = bytes.size();
     return job;
 }
 
@@ -310,6 +337,7 @@ QImage DecodeJpegFile(const std::string& path, QSize target, JpegFacts* facts)
 
     auto job = std::make_unique<DecodeJob>();
     job->file = file.get();
+    job->fileBytes = static_cast<std::uint64_t>(status.st_size);
     job->target = target;
     ResamplingSink sink(target);
     Decode(*job, sink, facts);

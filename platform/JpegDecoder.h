@@ -30,9 +30,14 @@ private:
 struct JpegLimits {
     // Above any camera: a 200-megapixel phone photo still shows.
     static constexpr std::uint64_t kMaxPixels = 225'000'000;
-    // A progressive picture keeps every coefficient: 2 bytes a sample, at
-    // most 3 samples a pixel. libjpeg's own buffers stay within this.
-    static constexpr long kMaxMemory = static_cast<long>(kMaxPixels * 3 * 2);
+    // The most one decode may take: a progressive picture keeps every
+    // coefficient (128 bytes an 8 x 8 block), about 40 megapixels in full
+    // colour; a baseline one of any allowed size needs only a few rows.
+    static constexpr long kMaxMemory = 256L << 20;
+    // A progressive file that declares a picture whose coefficients would
+    // take this many times its own bytes is refused before they are
+    // allocated: even a picture of one flat colour is not that small.
+    static constexpr std::uint64_t kMaxCoefficientsPerFileByte = 4096;
     // No JPEG of kMaxPixels needs more bytes than this (raw RGB with room to
     // spare); a larger file is refused before a byte of it is read.
     static constexpr std::uint64_t kMaxFileBytes = kMaxPixels * 4;
@@ -50,6 +55,8 @@ struct JpegFacts {
     int components = 0;
     bool progressive = false;
     bool truncated = false;  // the data ended early; what was decoded is kept
+    bool corrupt = false;    // libjpeg warned of corrupt data; what it made of it is kept
+    int warningCode = 0;     // libjpeg's message number of the first such warning
 };
 
 // Receives a picture's rows as libjpeg decodes them. Neither call may throw:

@@ -1,5 +1,7 @@
 #include "platform/TApplication.h"
 
+#include "platform/RuntimeFolder.h"
+
 #include "platform/Accessibility.h"
 #include "platform/Cp1251.h"
 #include "platform/Dispatch.h"
@@ -44,7 +46,7 @@ private:
 }  // namespace
 
 TApplication::TApplication(int& argc, char** argv)
-    : qt_(std::make_unique<GuardedQApplication>(argc, argv))
+    : qt_((PointQtAtAnExistingRuntimeFolder(), std::make_unique<GuardedQApplication>(argc, argv)))
 {
     Application = this;
 }

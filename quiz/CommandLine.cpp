@@ -1,13 +1,17 @@
 #include "quiz/CommandLine.h"
 
+#include "engine/Quoting.h"
+
 #include <cstdio>
 
 namespace pelnora {
 
-CommandLine ParseCommandLine(const std::vector<std::string>& arguments)
+CommandLine ParseCommandLine(const std::vector<std::string>& arguments,
+                             const std::vector<std::pair<std::string, std::string>>& known)
 {
     CommandLine line;
     bool optionsOver = false;
+    const auto wrong = [](const std::string& problem) { return CommandLine{CommandLine::Action::Wrong, {}, {}, problem}; };
     for (const std::string& argument : arguments) {
         if (!optionsOver && argument == "--") {
             optionsOver = true;
@@ -18,11 +22,19 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments)
             line.action = CommandLine::Action::Version;
             return line;
         } else if (!optionsOver && argument.size() > 1 && argument[0] == '-') {
-            return {CommandLine::Action::Wrong, {}, "unknown option " + argument};
+            bool found = false;
+            for (const auto& [name, shortName] : known) {
+                if (argument == name || (!shortName.empty() && argument == shortName)) {
+                    line.switches.insert(name);
+                    found = true;
+                }
+            }
+            if (!found)
+                return wrong("unknown option \"" + QuotedUtf8(argument) + "\"");
         } else if (!line.folder.empty()) {
-            return {CommandLine::Action::Wrong, {}, "only one quiz folder can be given"};
+            return wrong("only one quiz folder can be given");
         } else if (argument.empty()) {
-            return {CommandLine::Action::Wrong, {}, "the quiz folder name is empty"};
+            return wrong("the quiz folder name is empty");
         } else {
             line.folder = argument;
         }
@@ -35,10 +47,10 @@ std::optional<int> AnswerWithoutRunning(const CommandLine& line, const char* pro
     switch (line.action) {
     case CommandLine::Action::Help:
         std::fputs(usage, stdout);
-        return 0;
+        return std::fflush(stdout) == 0 ? 0 : 2;
     case CommandLine::Action::Version:
         std::printf("%s %s\n", program, PELNORA_VERSION);
-        return 0;
+        return std::fflush(stdout) == 0 ? 0 : 2;
     case CommandLine::Action::Wrong:
         std::fprintf(stderr, "%s: %s\n%s", program, line.problem.c_str(), usage);
         return 2;

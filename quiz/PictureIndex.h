@@ -16,23 +16,35 @@ namespace pelnora {
 // saved as a UTF-8 file name (what copying a Windows folder gives), its
 // bytes as they stand, and any file whose name matches regardless of case
 // (read as UTF-8 or as Windows-1251), the same one every time. Only regular
-// files count; a name that would reach outside the folder finds nothing.
+// files inside the quiz folder count: a name that would reach outside, and a
+// link to a file elsewhere, find nothing.
 class PictureIndex final {
 public:
+    // The quiz folder is the picture folder's parent.
     explicit PictureIndex(std::filesystem::path pictureFolder);
 
     std::optional<std::filesystem::path> Find(const std::string& pictureName,
                                               const std::string& nameAsWritten = {}) const;
 
-    // The names of the regular files in the folder, sorted.
-    const std::set<std::string>& FileNames() const { return files_; }
+    // What Find would have found, had links out of the quiz counted.
+    std::optional<std::filesystem::path> FindLinkOutside(const std::string& pictureName,
+                                                         const std::string& nameAsWritten = {}) const;
+
+    // The names of the regular files in the folder that count, sorted.
+    const std::set<std::string>& FileNames() const { return usable_.names; }
 
 private:
-    std::optional<std::filesystem::path> Exactly(const std::string& fileName) const;
+    struct Catalog {
+        std::set<std::string> names;
+        QHash<QString, std::string> byFoldedName;  // the first name, in byte order, of each folded form
+
+        void Fold();
+        std::optional<std::string> Find(const std::string& pictureName, const std::string& nameAsWritten) const;
+    };
 
     std::filesystem::path folder_;
-    std::set<std::string> files_;
-    QHash<QString, std::string> byFoldedName_;  // the first name, in byte order, of each folded form
+    Catalog usable_;
+    Catalog linkedOutside_;
 };
 
 }  // namespace pelnora

@@ -1,6 +1,7 @@
 #include "quiz/QuizFolder.h"
 
 #include "engine/QuizFiles.h"
+#include "engine/Quoting.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -42,7 +43,7 @@ QuizFolderOpening OpenQuizFolder(const std::string& argument)
     else if (::access(target.c_str(), X_OK) != 0)
         problem = errno;
     if (problem != 0) {
-        const std::string shown = argument.empty() ? "." : argument;
+        const std::string shown = argument.empty() ? "." : QuotedUtf8(argument, 200);
         return {std::nullopt, "Cannot open the quiz folder \"" + shown + "\": " + std::strerror(problem)};
     }
     return {QuizFolder(target), {}};

@@ -124,7 +124,7 @@ TEST_P(Faults, AreFoundAtTheirLines)
     testing::TempFolder dir;
     WriteGoodQuiz(dir);
     c.spoil(dir);
-    const checker::CheckReport report = checker::CheckQuiz(QuizFolder(dir.Path()), false);
+    const checker::CheckReport report = checker::CheckQuiz(QuizFolder(dir.Path()), {.russian = false, .verbose = true});
     std::multiset<Kinded> found;
     std::string said;
     static const char* const kSeverities[] = {"error", "warning", "note"};
@@ -145,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"Clean", [](auto&) {},
                   {}, ""},
         FaultCase{"FileMissing", [](auto& d) { fs::remove(d / "ris/ven.ani"); },
-                  {{kVen, 0, "error", Say::FileMissing}}, "both ris/ven.ani and ris/vru.ani must be present"},
+                  {{kVen, 0, "error", Say::OtherLanguageMissing}}, "copy ris/vru.ani to ris/ven.ani"},
         FaultCase{"NotARegularFile",
                   [](auto& d) {
                       fs::remove(d / "ris/vru.ani");
@@ -175,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
                       QImage picture = testing::MakePhotoLikePicture(40, 40);
                       picture.save(QString::fromStdString((d / "ris/red.jpg").string()), "PNG");
                   },
-                  {{kVen, 2, "error", Say::PictureBroken}}, "not a JPEG file"},
+                  {{kVen, 2, "error", Say::PictureNotJpeg}}, "is a PNG file, not a JPEG"},
         FaultCase{"Cmyk",
                   [](auto& d) {
                       const testing::Bytes cmyk = testing::MakeCmykJpeg(232, 232);
@@ -190,13 +190,13 @@ INSTANTIATE_TEST_SUITE_P(
                   {{kVen, 2, "error", Say::PictureCutShort}}, "is cut short"},
         FaultCase{"SameAnswers",
                   [](auto& d) { d.Write("ris/ven.ani", EnglishWith({"2", "red", "Red", "Green", "Red", "Black"}) + kQuestion2); },
-                  {{kVen, 5, "error", Say::SameAnswers}}, "read the same"},
+                  {{kVen, 5, "error", Say::SameAnswers}}, "answer lines 3 and 5 of question 1 read the same"},
         FaultCase{"EmptyAnswer",
                   [](auto& d) { d.Write("ris/ven.ani", EnglishWith({"2", "red", "Red", "", "Blue", "Black"}) + kQuestion2); },
                   {{kVen, 4, "error", Say::EmptyAnswer}}, "empty answer"},
         FaultCase{"BareCarriageReturns",
                   [](auto& d) { d.Write("ris/ven.ani", Lines({"2", "red", "Red", "Green", "Blue", "Black"}, "\r")); },
-                  {{kVen, 1, "error", Say::BareCarriageReturns}, {kVen, 1, "error", Say::CountRefused}, {kVru, 1, "warning", Say::CountsDiffer}}, "bare CR"},
+                  {{kVen, 1, "error", Say::BareCarriageReturns}}, "bare CR"},
         FaultCase{"Utf8Russian",
                   [](auto& d) {
                       d.Write("ris/vru.ani", Lines({"2", "red", "Красный", "Зелёный", "Синий", "Чёрный", "blue", "Синий",
@@ -208,7 +208,7 @@ INSTANTIATE_TEST_SUITE_P(
                       d.Write("ris/vru.ani", "\xEF\xBB\xBF" + Lines({"2", "red", "Красный", "Зелёный", "Синий", "Ч\xD1",
                                                                    "blue", "Синий", "Красный", "Зелёный", "Чёрный"}, "\n"));
                   },
-                  {{kVru, 1, "note", Say::ReadAsUtf8}, {kVru, 6, "warning", Say::BrokenUtf8}}, "not valid UTF-8"},
+                  {{kVru, 6, "warning", Say::MarkOverOtherText}}, "starts with the UTF-8 mark but its text is not UTF-8"},
         FaultCase{"Utf8WithABrokenSequenceAndNoMark",
                   [](auto& d) {
                       d.Write("ris/vru.ani", Lines({"2", "red", "Красный", "Зелёный", "Синий", "Ч\xD1",
@@ -220,13 +220,13 @@ INSTANTIATE_TEST_SUITE_P(
                       d.Write("ris/vru.ani", Lines({"2", "red", "Красный 🐱", "Зелёный", "Синий", "Чёрный", "blue", "Синий",
                                                    "Красный", "Зелёный", "Чёрный"}, "\n"));
                   },
-                  {{kVru, 1, "note", Say::ReadAsUtf8}, {kVru, 3, "warning", Say::Unmappable}}, "no place in the program's letters"},
+                  {{kVru, 1, "note", Say::ReadAsUtf8}, {kVru, 3, "warning", Say::Unmappable}}, "\"🐱\" has no place in the program's letters"},
         FaultCase{"EnglishHighBytes",
                   [](auto& d) { d.Write("ris/ven.ani", EnglishWith({"2", "red", "R\xE9" "d", "Green", "Blue", "Black"}) + kQuestion2); },
                   {{kVen, 3, "warning", Say::EnglishHighBytes}}, "show as Cyrillic letters"},
         FaultCase{"OnlyBlanksDiffer",
                   [](auto& d) { d.Write("ris/ven.ani", EnglishWith({"2", "red", "Red", "Red ", "Blue", "Black"}) + kQuestion2); },
-                  {{kVen, 4, "warning", Say::OnlyBlanksDiffer}}, "differ only in blanks"},
+                  {{kVen, 4, "warning", Say::OnlyBlanksDiffer}}, "answer lines 3 and 4 of question 1 differ only in blanks"},
         FaultCase{"TextAfterCtrlZ",
                   [](auto& d) { d.Write("ris/ven.ani", EnglishWith({"2", "red", "Red\x1Aold", "Green", "Blue", "Black"}) + kQuestion2); },
                   {{kVen, 3, "warning", Say::TextAfterCtrlZ}}, "after Ctrl-Z"},
@@ -246,8 +246,9 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"ris/extra.JPG", 0, "note", Say::Unused}}, "no question uses this picture"}),
     [](const auto& row) { return std::string(row.param.name); });
 
-// The parent's four faults from one folder: a wrong count, a UTF-8 Russian
-// file, a PNG renamed to .jpg and a 4:3 photo, each with its line.
+// A parent's faults from one folder: a wrong count, a PNG renamed to .jpg
+// and a 4:3 photo, each with its line; the Russian file saved as UTF-8 by a
+// Linux editor is no finding.
 TEST(Checker, FindsAParentsFourFaults)
 {
     testing::TempFolder dir;
@@ -258,13 +259,12 @@ TEST(Checker, FindsAParentsFourFaults)
     QImage(64, 64, QImage::Format_RGB32).save(QString::fromStdString((dir / "ris/red.jpg").string()), "PNG");
     dir.Write("ris/blue.jpg", Jpeg(640, 480));
     const CommandRun run = RunCommand(std::string("LC_ALL=C ") + PELNORA_CHECK + " " + Quoted(dir.Path()));
-    EXPECT_EQ(Findings(run.output), (std::multiset<Finding>{{kVen, 1, "error"}, {kVen, 2, "error"}, {kVen, 7, "note"},
-                                                            {kVru, 1, "note"}}))
+    EXPECT_EQ(Findings(run.output), (std::multiset<Finding>{{kVen, 1, "error"}, {kVen, 2, "error"}, {kVen, 7, "note"}}))
         << run.output;
     EXPECT_NE(run.output.find("line 1 says 5 questions but the file holds 2"), std::string::npos) << run.output;
-    EXPECT_NE(run.output.find("not a JPEG file"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("is a PNG file, not a JPEG"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("640 x 480, not square"), std::string::npos) << run.output;
-    EXPECT_NE(run.output.find("2 error(s), 0 warning(s), 2 note(s)"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("2 errors, 0 warnings, 1 note"), std::string::npos) << run.output;
     EXPECT_EQ(run.status, 1);
 }
 

@@ -383,7 +383,10 @@ TEST_F(QuizGameTest, AHugeCountLineIsCutAndQuotedShort)
     QuizGame game = MakeGame();
     Begin(game);
     ASSERT_EQ(game.View().problem, GameProblem::Error);
-    EXPECT_EQ(game.View().problemText, "'12" + std::string(58, '?') + "...' is not a valid integer value");
+    std::string nuls;
+    for (int i = 0; i < 58; ++i)
+        nuls += "\\x00";
+    EXPECT_EQ(game.View().problemText, "'12" + nuls + "...' is not a valid integer value");
 }
 
 // Bare CR line ends make the whole file one line; only its start is quoted.

@@ -294,6 +294,17 @@ INSTANTIATE_TEST_SUITE_P(
                     testing::WithClaimedSize(testing::MakeJpeg(testing::MakePhotoLikePicture(16, 16), {.progressive = true}),
                                              16384, 16000),
                     "Picture too large to show"},
+        // Within the pixel cap, but far beyond what a file this small holds
+        // (once 5.9 s and 1.17 GB before it was shown as a grey square).
+        BadFileCase{"ProgressiveClaims14000x14000",
+                    testing::WithClaimedSize(testing::MakeJpeg(testing::MakePhotoLikePicture(16, 16), {.progressive = true}),
+                                             14000, 14000),
+                    "Picture too large to show"},
+        BadFileCase{"ProgressiveGreyClaims4000x4000",
+                    testing::WithClaimedSize(testing::MakeJpeg(testing::MakePhotoLikePicture(16, 16),
+                                                               {.progressive = true, .grey = true}),
+                                             4000, 4000),
+                    "Picture declares a size far beyond what its file holds"},
         BadFileCase{"ClaimsFourGigapixels",
                     testing::WithClaimedSize(testing::MakeJpeg(testing::MakePhotoLikePicture(16, 16)), 65000, 65000),
                     "Picture too large to show"}),
@@ -358,8 +369,37 @@ TEST(JpegDecoder, ReadsAFileAsItDecodes)
     EXPECT_THROW(DecodeJpegFile((dir / "absent.jpg").string()), PictureError);
 }
 
-// Every real camera photo must still show.
+// Every real camera photo must still show (a progressive one up to the
+// memory ceiling).
 static_assert(JpegLimits::kMaxPixels >= 200'000'000);
+
+// A flat picture compresses to almost nothing, and still shows.
+TEST(JpegDecoder, AFlatProgressivePictureStillShows)
+{
+    QImage flat(3000, 3000, QImage::Format_RGB32);
+    flat.fill(qRgb(40, 160, 90));
+    const Bytes jpeg = testing::MakeJpeg(flat, {.progressive = true});
+    const QImage shown = DecodeJpeg(View(jpeg), QSize(232, 232));
+    EXPECT_EQ(shown.size(), QSize(232, 232));
+    EXPECT_LE(qAbs(qGreen(shown.pixel(100, 100)) - 160), 2);
+}
+
+// Corrupt data in the middle is shown as libjpeg makes it out, and told.
+TEST(JpegDecoder, TellsOfCorruptData)
+{
+    Bytes jpeg = testing::MakeJpeg(testing::MakePhotoLikePicture(320, 320));
+    std::fill(jpeg.begin() + static_cast<std::ptrdiff_t>(jpeg.size() / 3),
+              jpeg.begin() + static_cast<std::ptrdiff_t>(2 * jpeg.size() / 3), 0);
+    JpegFacts facts;
+    const QImage shown = DecodeJpeg(View(jpeg), QSize(232, 232), &facts);
+    EXPECT_EQ(shown.size(), QSize(232, 232));
+    EXPECT_TRUE(facts.corrupt);
+    EXPECT_NE(facts.warningCode, 0);
+
+    JpegFacts clean;
+    DecodeJpeg(View(testing::MakeJpeg(testing::MakePhotoLikePicture(320, 320))), QSize(232, 232), &clean);
+    EXPECT_FALSE(clean.corrupt);
+}
 
 }  // namespace
 }  // namespace pelnora::platform

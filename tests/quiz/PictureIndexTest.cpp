@@ -66,6 +66,23 @@ TEST_F(PictureIndexTest, OnlyRegularFilesInsideCount)
         EXPECT_EQ(Find(name), std::nullopt) << name;
 }
 
+// A quiz from elsewhere may link to any file on the machine: such a link
+// is no picture of the quiz. Links that stay inside the quiz count.
+TEST_F(PictureIndexTest, LinksOutOfTheQuizFindNothing)
+{
+    testing::TempFolder elsewhere;
+    elsewhere.Write("secret.jpg", "x");
+    dir.Write("shared/owl.jpg", "x");
+    fs::create_directories(dir / "ris");
+    fs::create_symlink(elsewhere / "secret.jpg", dir / "ris/secret.jpg");
+    fs::create_symlink(dir / "shared/owl.jpg", dir / "ris/owl.jpg");
+    const PictureIndex index(dir / "ris");
+    EXPECT_EQ(index.Find("secret"), std::nullopt);
+    EXPECT_EQ(index.FindLinkOutside("SECRET"), dir / "ris/secret.jpg");
+    EXPECT_EQ(index.Find("owl"), dir / "ris/owl.jpg");
+    EXPECT_EQ(index.FileNames(), (std::set<std::string>{"owl.jpg"}));
+}
+
 // The folder is listed once: a picture added later is not seen by that index.
 TEST_F(PictureIndexTest, ListsTheFolderOnce)
 {

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace pelnora::platform {
+
+// Qt looks into the user's runtime folder as it starts, and when
+// XDG_RUNTIME_DIR is unset it makes /tmp/runtime-<user> and warns. The
+// programs write nothing, so when the variable is unset it is pointed at a
+// folder that already exists and that Qt accepts as private (the user's
+// login runtime folder, or a home folder only the user can enter). Call
+// before the application object is made.
+void PointQtAtAnExistingRuntimeFolder();
+
+}  // namespace pelnora::platform
