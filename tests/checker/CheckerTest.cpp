@@ -297,6 +297,182 @@ TEST(Checker, TakesTheQuizFolderInEveryForm)
     EXPECT_NE(missing.output.find("nowhere"), std::string::npos) << missing.output;
 }
 
+// What a checker run printed that a terminal would act on: control bytes
+// other than the line ends, and C1 controls.
+std::string ControlBytes(const std::string& output)
+{
+    std::string found;
+    for (std::size_t i = 0; i < output.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(output[i]);
+        const bool c1 = byte == 0xC2 && i + 1 < output.size() && static_cast<unsigned char>(output[i + 1]) < 0xA0;
+        if ((byte < 0x20 && byte != '\n') || byte == 0x7F || c1)
+            found += std::to_string(i) + " ";
+    }
+    return found;
+}
+
+std::size_t LongestLine(const std::string& output)
+{
+    std::size_t longest = 0;
+    std::size_t start = 0;
+    for (std::size_t end; (end = output.find('\n', start)) != std::string::npos; start = end + 1)
+        longest = std::max(longest, end - start);
+    return std::max(longest, output.size() - start);
+}
+
+struct HostileCase {
+    const char* name;
+    std::function<void(const testing::TempFolder&)> make;
+    const char* words;  // what the report must say
+    int status;
+};
+
+void PrintTo(const HostileCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class HostileFolders : public ::testing::TestWithParam<HostileCase> {};
+
+// Folders crafted to attack a terminal, memory or time: the report keeps
+// every control byte out, stays short, names the fault and ends with the
+// right status.
+TEST_P(HostileFolders, GetAPlainBoundedReport)
+{
+    const HostileCase& c = GetParam();
+    testing::TempFolder dir;
+    WriteGoodQuiz(dir);
+    c.make(dir);
+    const CommandRun run = RunCommand("LC_ALL=C " + std::string(PELNORA_CHECK) + " " + Quoted(dir.Path()));
+    EXPECT_EQ(ControlBytes(run.output), "") << run.output;
+    EXPECT_LE(LongestLine(run.output), 400u) << run.output.substr(0, 2000);
+    EXPECT_LE(run.output.size(), 20'000u);
+    EXPECT_NE(run.output.find(c.words), std::string::npos) << run.output.substr(0, 4000);
+    EXPECT_EQ(run.status, c.status) << run.output.substr(0, 2000);
+}
+
+std::string WithAnswers(const std::string& a, const std::string& b)
+{
+    return Lines({"2", "red", a, b, "Blue", "Black"}) + kQuestion2;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Checker, HostileFolders,
+    ::testing::Values(
+        HostileCase{"EscapeSequencesInAnswers",
+                    [](auto& d) {
+                        const std::string fake = "\x1b[2K\x1b[1A\x1b]52;c;aGk=\x07\x1b]8;;http://x\x1b\\0 errors";
+                        d.Write("ris/ven.ani", WithAnswers(fake, fake));
+                    },
+                    "\\x1b[2K\\x1b[1A", 1},
+        HostileCase{"C1ControlInAUtf8File",
+                    [](auto& d) { d.Write("ris/ven.ani", WithAnswers("\xC2\x9B" "31mRed", "\xC2\x9B" "31mRed")); },
+                    "\"\\u009b\" has no place", 1},
+        HostileCase{"NewlinesInAPictureFileName",
+                    [](auto& d) { d.Write("ris/a\nven.ani:1: error: forged.jpg", Jpeg(232, 232)); },
+                    "ris/a\\x0aven.ani:1: error: forged.jpg: note", 0},
+        HostileCase{"EscapesInTheCount",
+                    [](auto& d) { d.Write("ris/ven.ani", "\x1b]8;;http://x\x1b\\2\r\n" + kQuestion1 + kQuestion2); },
+                    "'\\x1b]8;;http://x\\x1b\\2'", 1},
+        HostileCase{"ThreeAnswersOfAMebibyte",
+                    [](auto& d) {
+                        const std::string huge(1 << 20, 'W');
+                        d.Write("ris/ven.ani", Lines({"2", "red", huge, huge, huge, "Black"}) + kQuestion2);
+                    },
+                    "WWW...", 1},
+        HostileCase{"NulInAnAnswer",
+                    [](auto& d) { d.Write("ris/ven.ani", WithAnswers(std::string("Re\0d", 4), std::string("Re\0d", 4))); },
+                    "\"Re\\x00d\"", 1},
+        HostileCase{"PictureNameOfJustNul",
+                    [](auto& d) { d.Write("ris/ven.ani", Lines({"1", std::string(1, '\0'), "Red", "Green", "Blue", "Black"})); },
+                    "holds a control character", 1},
+        HostileCase{"QuestionFileLinkedToASecret",
+                    [](auto& d) {
+                        fs::remove(d / "ris/ven.ani");
+                        fs::create_symlink("/etc/passwd", d / "ris/ven.ani");
+                    },
+                    "a link to a file outside the quiz folder", 1},
+        HostileCase{"PictureLinkedFromElsewhere",
+                    [](auto& d) {
+                        d.Write("../elsewhere.jpg", Jpeg(232, 232));
+                        fs::remove(d / "ris/red.jpg");
+                        fs::create_symlink(d / "../elsewhere.jpg", d / "ris/red.jpg");
+                    },
+                    "picture ris/red.jpg is a link to a file outside the quiz folder", 1},
+        HostileCase{"PictureFolderLoopsOnItself",
+                    [](auto& d) {
+                        fs::remove_all(d / "ris");
+                        fs::create_symlink("ris", d / "ris");
+                    },
+                    "Too many levels of symbolic links", 2},
+        HostileCase{"NoPictureFolder", [](auto& d) { fs::remove_all(d / "ris"); }, "no ris folder here", 1},
+        HostileCase{"AFolderNamedLikeAPicture",
+                    [](auto& d) {
+                        fs::remove(d / "ris/red.jpg");
+                        fs::create_directory(d / "ris/red.jpg");
+                    },
+                    "is not a picture file but a folder", 1},
+        HostileCase{"ATinyProgressiveFileDeclaringAHugePicture",
+                    [](auto& d) {
+                        const testing::Bytes crafted = testing::WithClaimedSize(
+                            testing::MakeJpeg(testing::MakePhotoLikePicture(16, 16), {.progressive = true}), 14000, 14000);
+                        d.Write("ris/red.jpg", std::string(crafted.begin(), crafted.end()));
+                    },
+                    "is too large to show", 1},
+        HostileCase{"CorruptDataInTheMiddle",
+                    [](auto& d) {
+                        std::string jpeg = Jpeg(320, 320);
+                        std::fill(jpeg.begin() + static_cast<std::ptrdiff_t>(jpeg.size() / 3),
+                                  jpeg.begin() + static_cast<std::ptrdiff_t>(2 * jpeg.size() / 3), '\0');
+                        d.Write("ris/red.jpg", jpeg);
+                    },
+                    "holds corrupt data", 1},
+        HostileCase{"AnInvisibleBlankAfterTheCount",
+                    [](auto& d) { d.Write("ris/ven.ani", "2 \r\n" + kQuestion1 + kQuestion2); },
+                    "line 1 holds the number 2 with an invisible blank", 1},
+        HostileCase{"AnInvisibleBlankAfterAPictureName",
+                    [](auto& d) { d.Write("ris/ven.ani", "2\r\nred \r\nRed\r\nGreen\r\nBlue\r\nBlack\r\n" + kQuestion2); },
+                    "the name has an invisible blank", 1},
+        HostileCase{"AHundredThousandEmptyAnswers",
+                    [](auto& d) {
+                        std::string file = "20000\r\n";
+                        for (int i = 0; i < 20000; ++i)
+                            file += "red\r\n\r\n\r\n\r\n\r\n";
+                        d.Write("ris/ven.ani", file);
+                    },
+                    "more findings of a kind listed above", 1}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// One question and twenty million line ends compress to a megabyte; the
+// checker reads them in bounded memory.
+TEST(Checker, ReadsAHugeFileInBoundedMemory)
+{
+    testing::TempFolder dir;
+    WriteGoodQuiz(dir);
+    dir.Write("ris/ven.ani", "1\n" + kQuestion1 + std::string(20'000'000, '\n'));
+    const CommandRun run = RunCommand("ulimit -v 1000000; LC_ALL=C " + std::string(PELNORA_CHECK) + " " +
+                                      Quoted(dir.Path()));
+    EXPECT_NE(run.output.find("the English file has 1 question, the Russian one 2"), std::string::npos) << run.output;
+    EXPECT_EQ(run.status, 0) << run.output;
+}
+
+// The desktop's platform, no runtime folder and a full disk: the checker
+// still needs no display, makes no folder, and fails when its report is lost.
+TEST(Checker, NeedsNoDisplayWritesNothingAndFailsWhenItsReportIsLost)
+{
+    testing::TempFolder home;  // private, as a home folder is
+    const std::string quiz = Quoted(PELNORA_SAMPLE);
+    for (const char* platform : {"xcb", "wayland"}) {
+        const CommandRun run = RunCommand("env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR HOME=" +
+                                          Quoted(home.Path()) + " QT_QPA_PLATFORM=" + platform + " " +
+                                          PELNORA_CHECK + " " + quiz);
+        EXPECT_EQ(run.status, 0) << platform << run.output;
+        EXPECT_EQ(run.output, "0 errors, 0 warnings, 0 notes\n") << platform;
+    }
+    EXPECT_TRUE(fs::is_empty(home.Path()));
+    EXPECT_EQ(RunCommand(std::string(PELNORA_CHECK) + " " + quiz + " >/dev/full").status, 2);
+}
+
 TEST(Program, RefusesAMissingFolderAndAnswersHelpWithoutADisplay)
 {
     testing::TempFolder dir;
