@@ -19,6 +19,8 @@ namespace pelnora::platform {
 template <typename QtWidget>
 class TControlSurface : public QtWidget {
 public:
+    static constexpr std::size_t kMaxShownCaptionBytes = 1000;
+
     explicit TControlSurface(QWidget* parent) : QtWidget(parent) {}
     TControlSurface(QWidget* parent, Qt::WindowFlags flags) : QtWidget(parent, flags) {}
 
@@ -32,7 +34,9 @@ public:
         if (caption == caption_)
             return;
         caption_ = caption;
-        captionText_ = FromCp1251(caption);
+        // No control shows more than a line: a megabyte from a file would
+        // only hold up every paint and every measure.
+        captionText_ = FromCp1251(caption.substr(0, kMaxShownCaptionBytes));
         spokenName_.CaptionShown(*this, SpokenCaption());
         CaptionChanged();
         this->update();

@@ -3,7 +3,9 @@
 #include "platform/JpegDecoder.h"
 
 #include <QPainter>
+#include <QThreadPool>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -23,14 +25,23 @@ std::string LowerExtension(const std::string& fileName)
     return extension;
 }
 
-}  // namespace
-
-void TPicture::LoadFromFile(const std::string& fileName)
+void RefuseUnknownExtension(const std::string& fileName)
 {
     if (const std::string extension = LowerExtension(fileName); extension != ".jpg")
         throw PictureError("Unknown picture file extension (" + extension + ")");
-    // The name's bytes are used as they are: they need not be valid UTF-8.
-    // libjpeg reads the file as it decodes; it is never held whole.
+}
+
+}  // namespace
+
+QThreadPool& PictureDecodeWorkers()
+{
+    static QThreadPool pool;
+    return pool;
+}
+
+void TPicture::LoadFromFile(const std::string& fileName)
+{
+    RefuseUnknownExtension(fileName);
     Load(TJPEGImage::FromFile(fileName));
 }
 
@@ -43,8 +54,85 @@ void TPicture::Load(TJPEGImage picture)
 {
     auto graphic = std::make_unique<TJPEGImage>(std::move(picture));
     graphic->Stretched(owner_.DeviceSize(), owner_.devicePixelRatioF());
+    pending_.reset();
     graphic_ = std::move(graphic);
     owner_.update();
+}
+
+void TPicture::ShowPlaceholder()
+{
+    pending_.reset();
+    graphic_.reset();
+    placeholder_ = true;
+    owner_.update();
+}
+
+void TPicture::LoadFromFileInBackground(const std::string& fileName, LoadDone done)
+{
+    StartInBackground(
+        [fileName] {
+            RefuseUnknownExtension(fileName);
+            return TJPEGImage::FromFile(fileName);
+        },
+        std::move(done));
+}
+
+void TPicture::LoadJpegInBackground(QByteArray bytes, LoadDone done)
+{
+    StartInBackground([bytes = std::move(bytes)] { return TJPEGImage::FromBytes(bytes); }, std::move(done));
+}
+
+void TPicture::StartInBackground(std::function<TJPEGImage()> read, LoadDone done)
+{
+    ShowPlaceholder();
+    auto promise = std::make_shared<std::promise<Decoded>>();
+    pending_ = std::make_unique<Pending>(Pending{promise->get_future().share(), std::move(done)});
+    const QSize size = owner_.DeviceSize();
+    const qreal ratio = owner_.devicePixelRatioF();
+    // A dropped load runs on unseen and is thrown away; nothing waits for it.
+    PictureDecodeWorkers().start([promise, read = std::move(read), size, ratio] {
+        Decoded decoded;
+        try {
+            TJPEGImage picture = read();
+            picture.Stretched(size, ratio);
+            decoded.picture.emplace(std::move(picture));
+        } catch (const std::exception& error) {
+            decoded.problem = error.what();
+        }
+        promise->set_value(std::move(decoded));
+    });
+    if (poll_ == nullptr) {
+        poll_ = new QTimer(&owner_);
+        poll_->setInterval(10);
+        QObject::connect(poll_, &QTimer::timeout, &owner_, [this] { Poll(); });
+    }
+    poll_->start();
+}
+
+bool TPicture::FinishLoading(std::chrono::milliseconds limit)
+{
+    if (pending_ && pending_->result.wait_for(limit) == std::future_status::ready)
+        Poll();
+    return pending_ == nullptr;
+}
+
+void TPicture::Poll()
+{
+    if (!pending_ || pending_->result.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        if (!pending_)
+            poll_->stop();
+        return;
+    }
+    poll_->stop();
+    const Pending finished = std::move(*pending_);
+    pending_.reset();
+    Decoded decoded = finished.result.get();
+    if (decoded.picture) {
+        graphic_ = std::make_unique<TJPEGImage>(std::move(*decoded.picture));
+        owner_.update();
+    }
+    if (finished.done)
+        finished.done(decoded.problem);
 }
 
 TImage::TImage(QWidget* parent)
@@ -62,8 +150,13 @@ QSize TImage::DeviceSize() const
 void TImage::paintEvent(QPaintEvent* /*event*/)
 {
     TJPEGImage* graphic = picture_.Graphic();
-    if (graphic == nullptr)
+    if (graphic == nullptr) {
+        if (picture_.PlaceholderShown()) {
+            QPainter painter(this);
+            PaintPlaceholder(painter);
+        }
         return;
+    }
     try {
         const QImage& image = graphic->Stretched(DeviceSize(), devicePixelRatioF());
         QPainter painter(this);
@@ -77,6 +170,37 @@ void TImage::paintEvent(QPaintEvent* /*event*/)
             paintFailureTold_ = true;
         }
     }
+}
+
+}  // namespace pelnora::platform
+
+namespace pelnora::platform {
+
+// A soft grey card with the outline of a landscape: plainly "a picture goes
+// here", with nothing a child could take for an answer.
+void TImage::PaintPlaceholder(QPainter& painter)
+{
+    const QRectF area = rect();
+    painter.fillRect(area, QColor(0xDD, 0xDD, 0xDD));
+    painter.setRenderHint(QPainter::Antialiasing);
+    const qreal side = std::min(area.width(), area.height()) * 0.5;
+    const QRectF frame(area.center().x() - side / 2, area.center().y() - side * 0.4, side, side * 0.8);
+    QPen pen(QColor(0xA8, 0xA8, 0xA8));
+    pen.setWidthF(std::max<qreal>(2.0, side / 24));
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(frame, side / 16, side / 16);
+    painter.setBrush(QColor(0xA8, 0xA8, 0xA8));
+    painter.setPen(Qt::NoPen);
+    painter.drawEllipse(QPointF(frame.left() + frame.width() * 0.72, frame.top() + frame.height() * 0.3), side / 12, side / 12);
+    const QPointF mountains[] = {
+        {frame.left() + frame.width() * 0.08, frame.bottom() - frame.height() * 0.1},
+        {frame.left() + frame.width() * 0.38, frame.top() + frame.height() * 0.4},
+        {frame.left() + frame.width() * 0.58, frame.top() + frame.height() * 0.65},
+        {frame.left() + frame.width() * 0.72, frame.top() + frame.height() * 0.52},
+        {frame.left() + frame.width() * 0.92, frame.bottom() - frame.height() * 0.1},
+    };
+    painter.drawPolygon(mountains, 5);
 }
 
 }  // namespace pelnora::platform

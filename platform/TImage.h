@@ -3,16 +3,29 @@
 #include "platform/TControl.h"
 #include "platform/TJPEGImage.h"
 
+#include <QThreadPool>
+#include <QTimer>
+
+#include <chrono>
+#include <functional>
+#include <future>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace pelnora::platform {
 
 class TImage;
 
-// The picture of a picture control. Loading decodes at once, so an error
-// belongs to the call that loads; a failed load leaves the picture shown
-// before untouched.
+// The workers that decode pictures in the background: a pool of their own,
+// since Qt's drawing uses the shared one and must never wait behind a
+// picture.
+QThreadPool& PictureDecodeWorkers();
+
+// The picture of a picture control. A load decodes at once, so an error
+// belongs to the call that loads, and a failed load leaves the picture shown
+// before untouched; a load in the background decodes on a worker thread
+// while the placeholder shows, so no picture can hold up the window.
 class TPicture final {
 public:
     explicit TPicture(TImage& owner) : owner_(owner) {}
@@ -22,17 +35,47 @@ public:
     // A JPEG held in memory, such as one stored with the program.
     void LoadJpeg(QByteArray bytes);
 
+    // Told on the GUI thread when a background load is over: an empty text
+    // when the picture shows, else why it cannot.
+    using LoadDone = std::function<void(const std::string& problem)>;
+    // Shows the placeholder and reads and decodes the file on a worker; a
+    // later load or placeholder drops this one.
+    void LoadFromFileInBackground(const std::string& fileName, LoadDone done = {});
+    void LoadJpegInBackground(QByteArray bytes, LoadDone done = {});
+    // Waits up to `limit` for a background load to end, and shows it when it
+    // has (running its LoadDone); true when no load is pending any more.
+    bool FinishLoading(std::chrono::milliseconds limit);
+    bool Loading() const { return pending_ != nullptr; }
+
+    // A neutral drawing in place of any picture: never the picture before.
+    void ShowPlaceholder();
+    bool PlaceholderShown() const { return graphic_ == nullptr && placeholder_; }
+
     TJPEGImage* Graphic() const { return graphic_.get(); }
 
 private:
+    struct Decoded {
+        std::optional<TJPEGImage> picture;
+        std::string problem;
+    };
+    struct Pending {
+        std::shared_future<Decoded> result;
+        LoadDone done;
+    };
+
     void Load(TJPEGImage picture);
+    void StartInBackground(std::function<TJPEGImage()> read, LoadDone done);
+    void Poll();
 
     TImage& owner_;
     std::unique_ptr<TJPEGImage> graphic_;
+    bool placeholder_ = false;
+    std::unique_ptr<Pending> pending_;
+    QTimer* poll_ = nullptr;
 };
 
-// Shows its picture stretched over the whole control, pixel by pixel with
-// no smoothing, at the screen's own pixels when the desktop is scaled.
+// Shows its picture stretched over the whole control, at the screen's own
+// pixels when the desktop is scaled, or the placeholder.
 class TImage final : public TControl {
 public:
     explicit TImage(QWidget* parent);
@@ -46,6 +89,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void PaintPlaceholder(QPainter& painter);
+
     TPicture picture_;
     bool paintFailureTold_ = false;
 };

@@ -8,12 +8,18 @@
 
 namespace pelnora::platform {
 
-// A JPEG picture kept as its file name or, for a picture stored with the
-// program, its bytes; shown through a copy resampled to the size it is drawn
-// at. The full-size picture is never held.
+// A JPEG picture: its file's bytes, read once, and a copy resampled to the
+// size it is drawn at. The full-size picture is never held, and the file is
+// never read again: a new screen scale decodes the kept bytes (or, for a
+// file too large to keep, rescales the copy), so a picture deleted or
+// changed meanwhile still shows.
 class TJPEGImage final {
 public:
-    static TJPEGImage FromFile(std::string path);
+    // Files up to this size are kept whole; larger ones only decoded.
+    static constexpr qint64 kMaxKeptBytes = qint64{64} << 20;
+
+    // Reads the file now. Throws PictureError when it cannot be read.
+    static TJPEGImage FromFile(const std::string& path);
     static TJPEGImage FromBytes(QByteArray bytes);
 
     // The picture resampled to `deviceSize` pixels for a screen of the given
@@ -24,7 +30,7 @@ public:
 private:
     TJPEGImage() = default;
 
-    std::string path_;
+    std::string path_;  // only for a file too large to keep, until its first decode
     QByteArray bytes_;
     QImage stretched_;
 };

@@ -16,6 +16,7 @@
 #include <QKeyEvent>
 
 #include <algorithm>
+#include <chrono>
 #include <stdexcept>
 
 namespace pelnora {
@@ -25,6 +26,8 @@ using namespace platform;
 namespace {
 
 constexpr TColor kFormColor = 0xE6E6E6;
+// How long a question waits for its picture before it shows without it.
+constexpr std::chrono::milliseconds kPictureWait{50};
 constexpr TColor kLightYellow = 0x80FFFF;  // the title and the web link at rest
 constexpr TColor kLinkHoverColor = 0x18CAFE;
 constexpr TColor kWrongColor = 0x003AE8;
@@ -38,6 +41,13 @@ enum class Style { Regular, Bold, BoldUnderlined };
 TFont MakeFont(const char* name, int height, TColor color = clWindowText, Style style = Style::Regular)
 {
     return TFont{name, height, color, style != Style::Regular, style == Style::BoldUnderlined};
+}
+
+// A stored picture that cannot be decoded is a fault of the program itself.
+void ThrowProblem(const std::string& problem)
+{
+    if (!problem.empty())
+        throw PictureError(problem);
 }
 
 QByteArray StoredPicture(const char* resource)
@@ -219,8 +229,10 @@ void QuizWindow::CreateControls()
     rightTotal->SetSpokenName(texts::QuestionsSpoken(Language::English, ""));
     picture->SetSpokenName(texts::PictureSpoken(Language::English));
 
-    background->Picture().LoadJpeg(StoredPicture(":/background.jpg"));
-    picture->Picture().LoadJpeg(StoredPicture(":/title.jpg"));
+    // Decoded on workers while the rest of the window is built; the first
+    // activation, before the first paint, waits for them.
+    background->Picture().LoadJpegInBackground(StoredPicture(":/background.jpg"), ThrowProblem);
+    picture->Picture().LoadJpegInBackground(StoredPicture(":/title.jpg"), ThrowProblem);
 }
 
 void QuizWindow::WireEvents()
@@ -256,6 +268,8 @@ void QuizWindow::keyPressEvent(QKeyEvent* event)
 // activation comes before the first paint.
 void QuizWindow::onFirstActivated()
 {
+    background->Picture().FinishLoading(std::chrono::hours(1));
+    picture->Picture().FinishLoading(std::chrono::hours(1));
     Render();
 }
 
@@ -297,17 +311,22 @@ void QuizWindow::ShowQuestionPicture()
     if (!pictures_)
         pictures_.emplace(folder_.Pictures());
     // A name that would reach outside the picture folder, a missing file and
-    // a file that cannot be decoded all read as a missing picture, so the
-    // question goes on.
+    // a file that cannot be decoded all read as a missing picture: the
+    // placeholder shows, never the picture before, and the question goes on.
     const GameView& view = game_.View();
-    if (const auto file = pictures_->Find(view.pictureName, view.pictureNameAsWritten)) {
-        try {
-            picture->Picture().LoadFromFile(file->string());
-            return;
-        } catch (const PictureError&) {
-        }
+    const auto file = pictures_->Find(view.pictureName, view.pictureNameAsWritten);
+    if (!file) {
+        picture->Picture().ShowPlaceholder();
+        ShowMessage(texts::kPictureMissing);
+        return;
     }
-    ShowMessage(texts::kPictureMissing);
+    picture->Picture().LoadFromFileInBackground(file->string(), [](const std::string& problem) {
+        if (!problem.empty())
+            ShowMessage(texts::kPictureMissing);
+    });
+    // Nearly every picture is decoded by then and shows with its question;
+    // a slow one shows when it is ready, the placeholder meanwhile.
+    picture->Picture().FinishLoading(kPictureWait);
 }
 
 namespace {

@@ -16,7 +16,10 @@
 
 #include <QMessageBox>
 #include <QTest>
+#include <QThreadPool>
 #include <QTimer>
+
+#include <future>
 
 #include <filesystem>
 
@@ -131,7 +134,10 @@ private slots:
         QCOMPARE(Recorded().messages.size(), std::size_t{1});
         QCOMPARE(Recorded().messages[0].caption, std::string("Tivoral 1.0"));
         QCOMPARE(Recorded().messages[0].text, std::string(texts::kPictureMissing));
-        QCOMPARE(PictureColour(), qRgb(0, 0, 220));  // the picture shown before stays
+        // A neutral placeholder, never the picture before nor the mark underneath.
+        QVERIFY(form->picture->Picture().PlaceholderShown());
+        QVERIFY(PictureColour() != qRgb(0, 0, 220));
+        QCOMPARE(RedPixelsInPicture(), 0);
         ExpectQuestionShown({"Cat", "Dog", "Cow", "Owl"}, kEnglishStatus + "\"Knowing\"", "Next");
         Click(form->answerButtons[0]);
         QCOMPARE(form->rightCounter->Caption(), std::string("2"));
@@ -284,6 +290,7 @@ private slots:
         QCOMPARE(Recorded().messages.size(), std::size_t{1});
         QCOMPARE(Recorded().messages[0].text, std::string(texts::kPictureMissing));
         QVERIFY(Recorded().errors.empty());
+        QVERIFY(form->picture->Picture().PlaceholderShown());  // not the title picture
         ExpectQuestionShown({"Red", "Green", "Blue", "Black"}, kEnglishStatus + "\"Ignorant\"", "Next");
         Click(form->answerButtons[0]);
         Click(form->nextButton);  // the file was read in step: the next block is the blue one
@@ -291,9 +298,31 @@ private slots:
         QCOMPARE(PictureColour(), qRgb(0, 0, 220));
     }
 
+    // A picture still decoding when its question shows: the placeholder
+    // meanwhile, answering as usual, the picture drawn once it is ready.
+    // The decoder's workers are held busy so the picture is slow for sure.
+    void aSlowPictureShowsWhenReadyAndTheQuestionGoesOn()
+    {
+        std::promise<void> release;
+        const std::shared_future<void> gate = release.get_future().share();
+        QThreadPool* pool = &PictureDecodeWorkers();
+        for (int i = 0; i < pool->maxThreadCount(); ++i)
+            pool->start([gate] { gate.wait(); });
+        Click(form->englishBox);
+        Click(form->nextButton);
+        QVERIFY(form->picture->Picture().Loading());
+        QVERIFY(form->picture->Picture().PlaceholderShown());
+        ExpectQuestionShown({"Red", "Green", "Blue", "Black"}, kEnglishStatus + "\"Ignorant\"", "Next");
+        Click(form->answerButtons[0]);
+        QCOMPARE(form->rightCounter->Caption(), std::string("1"));
+        release.set_value();
+        QTRY_VERIFY(!form->picture->Picture().Loading());
+        QCOMPARE(PictureColour(), qRgb(220, 0, 0));
+        QVERIFY(Recorded().messages.empty());
+    }
+
     void pictureNamesThatLeaveThePictureFolderAreMissing()
     {
-        std::filesystem::create_directories("elsewhere");
         dir->Write("elsewhere/red.jpg", SolidJpeg(qRgb(220, 0, 0)));
         dir->Write("ris/ven.ani", Lines({"1", "../elsewhere/red", "Red", "Green", "Blue", "Black"}));
         Click(form->englishBox);
