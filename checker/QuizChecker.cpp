@@ -295,7 +295,9 @@ private:
         if (!reading.read)
             return;
         const std::string& path = reading.path;
-        if (reading.encoding.encoding == TextEncoding::Utf8) {
+        if (reading.encoding.fromUtf16) {
+            Add(path, 1, Severity::Note, Say::ReadAsUtf16);
+        } else if (reading.encoding.encoding == TextEncoding::Utf8) {
             if (MarkOverOtherText(reading))
                 Add(path, reading.firstBrokenLine, Severity::Warning, Say::MarkOverOtherText,
                     {std::to_string(reading.firstBrokenLine)});

@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <stdexcept>
 
@@ -94,6 +95,41 @@ std::string Utf8ToCp1251(std::string_view utf8, ConversionLoss* loss)
         }
     }
     return cp1251;
+}
+
+Utf16ToUtf8::Utf16ToUtf8(bool bigEndian)
+    : handle_(iconv_open("UTF-8", bigEndian ? "UTF-16BE" : "UTF-16LE"))
+{
+    if (handle_ == reinterpret_cast<iconv_t>(-1))
+        throw std::runtime_error("Cannot convert text from UTF-16 to UTF-8");
+}
+
+Utf16ToUtf8::~Utf16ToUtf8()
+{
+    iconv_close(static_cast<iconv_t>(handle_));
+}
+
+void Utf16ToUtf8::Convert(std::string_view utf16, std::string& out)
+{
+    pending_.append(utf16);
+    char* from = pending_.data();
+    std::size_t fromLeft = pending_.size();
+    while (fromLeft > 0) {
+        char buffer[4096];
+        char* to = buffer;
+        std::size_t toLeft = sizeof buffer;
+        const std::size_t done = iconv(static_cast<iconv_t>(handle_), &from, &fromLeft, &to, &toLeft);
+        out.append(buffer, static_cast<std::size_t>(to - buffer));
+        if (done != static_cast<std::size_t>(-1) || errno == E2BIG)
+            continue;
+        if (errno == EINVAL)  // a character split at the end: wait for the rest
+            break;
+        out.push_back('?');
+        const std::size_t skip = std::min<std::size_t>(2, fromLeft);
+        from += skip;
+        fromLeft -= skip;
+    }
+    pending_.erase(0, pending_.size() - fromLeft);
 }
 
 }  // namespace pelnora

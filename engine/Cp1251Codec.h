@@ -17,4 +17,22 @@ std::string Cp1251ToUtf8(std::string_view cp1251);
 // UTF-8, become '?', counted in `loss` when given.
 std::string Utf8ToCp1251(std::string_view utf8, ConversionLoss* loss = nullptr);
 
+// UTF-16 turned into UTF-8 piece by piece, as a file is read: a character
+// split between pieces waits for the next one; one that is no valid UTF-16
+// (a lone surrogate) becomes '?'.
+class Utf16ToUtf8 final {
+public:
+    explicit Utf16ToUtf8(bool bigEndian);
+    ~Utf16ToUtf8();
+    Utf16ToUtf8(const Utf16ToUtf8&) = delete;
+    Utf16ToUtf8& operator=(const Utf16ToUtf8&) = delete;
+
+    // Appends the UTF-8 of `utf16` (after what was left over) to `out`.
+    void Convert(std::string_view utf16, std::string& out);
+
+private:
+    void* handle_;
+    std::string pending_;
+};
+
 }  // namespace pelnora

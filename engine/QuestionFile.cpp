@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <memory>
 
 namespace pelnora {
 
@@ -42,6 +43,35 @@ void QuestionFile::Open(const std::filesystem::path& path)
         throw InputOutputError(errno);
     file_.reset(file);
 
+    char mark[2] = {};
+    const std::size_t markBytes = std::fread(mark, 1, sizeof mark, file);
+    const Utf16Order utf16 = Utf16ByteOrderMark(std::string_view(mark, markBytes));
+    if (utf16 != Utf16Order::None) {
+        // Read through a converter to UTF-8; the mark is not text.
+        auto converter = std::make_shared<Utf16ToUtf8>(utf16 == Utf16Order::BigEndian);
+        auto raw = std::make_shared<std::vector<char>>(kBufferBytes);
+        Start(
+            [file, converter, raw](char* to, std::size_t size) {
+                std::string utf8;
+                while (utf8.empty()) {
+                    const std::size_t got = std::fread(raw->data(), 1, std::min(size / 2, raw->size()), file);
+                    if (got == 0)
+                        return std::size_t{0};
+                    converter->Convert(std::string_view(raw->data(), got), utf8);
+                }
+                // UTF-8 of n UTF-16 bytes never takes more than 1.5 n bytes, within `size`.
+                std::memcpy(to, utf8.data(), utf8.size());
+                return utf8.size();
+            },
+            EncodingGuess{TextEncoding::Utf8, false, true});
+        return;
+    }
+    if (std::fseek(file, 0, SEEK_SET) != 0) {
+        const int error = errno != 0 ? errno : EIO;
+        Close();
+        throw InputOutputError(error);
+    }
+
     std::vector<char> chunk(kBufferBytes);
     std::string start;
     Utf8Validator validator;
@@ -70,7 +100,14 @@ void QuestionFile::Open(const std::filesystem::path& path)
 void QuestionFile::AttachBytes(std::string bytes)
 {
     Close();
-    bytes_ = std::move(bytes);
+    EncodingGuess fromUtf16{TextEncoding::Utf8, false, true};
+    if (const Utf16Order utf16 = Utf16ByteOrderMark(bytes); utf16 != Utf16Order::None) {
+        Utf16ToUtf8 converter(utf16 == Utf16Order::BigEndian);
+        converter.Convert(std::string_view(bytes).substr(2), bytes_);
+    } else {
+        bytes_ = std::move(bytes);
+        fromUtf16.fromUtf16 = false;
+    }
     std::size_t offset = 0;
     Start(
         [this, offset](char* to, std::size_t size) mutable {
@@ -79,7 +116,7 @@ void QuestionFile::AttachBytes(std::string bytes)
             offset += n;
             return n;
         },
-        DetectEncoding(bytes_));
+        fromUtf16.fromUtf16 ? fromUtf16 : DetectEncoding(bytes_));
 }
 
 void QuestionFile::Start(ReadFunction read, EncodingGuess encoding)
@@ -120,7 +157,7 @@ bool QuestionFile::Refill(bool skipping)
 {
     if (endOfData_)
         return false;
-    if (skipping)
+    if (skipping && !encoding_.fromUtf16)
         SkipHole();
     position_ = 0;
     end_ = read_(buffer_.data(), buffer_.size());

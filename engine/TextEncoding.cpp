@@ -71,4 +71,13 @@ std::size_t Utf8SequenceLength(std::string_view bytes)
     return 0;
 }
 
+Utf16Order Utf16ByteOrderMark(std::string_view start)
+{
+    if (start.starts_with("\xFF\xFE"))
+        return Utf16Order::LittleEndian;
+    if (start.starts_with("\xFE\xFF"))
+        return Utf16Order::BigEndian;
+    return Utf16Order::None;
+}
+
 }  // namespace pelnora

@@ -18,7 +18,13 @@ inline constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 struct EncodingGuess {
     TextEncoding encoding = TextEncoding::Windows1251;
     bool byteOrderMark = false;  // the file starts with it; it is not text
+    bool fromUtf16 = false;      // UTF-16 with its byte-order mark, read as UTF-8
 };
+
+// UTF-16 as Windows Notepad saves "Unicode": little- or big-endian, known
+// by its byte-order mark.
+enum class Utf16Order { None, LittleEndian, BigEndian };
+Utf16Order Utf16ByteOrderMark(std::string_view start);
 
 // Checks UTF-8 piece by piece, so a file need not be held whole. Overlong
 // forms, surrogates and code points above U+10FFFF are invalid.

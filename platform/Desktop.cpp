@@ -12,6 +12,8 @@
 #include <QScreen>
 #include <QUrl>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 namespace pelnora::platform {
@@ -20,11 +22,19 @@ namespace {
 
 void RunBox(QMessageBox::Icon icon, const std::string& caption, const std::string& text)
 {
+    const QString whole = FromCp1251(text);
+    QString shown = CutForBox(whole);
+    if (shown.isEmpty()) {
+        shown = whole;
+    } else {
+        // The box shows the start; the whole text goes where it can be read in full.
+        std::fprintf(stderr, "%s: %s\n", FromCp1251(caption).toLocal8Bit().constData(), whole.toLocal8Bit().constData());
+    }
     QMessageBox box;
     box.setIcon(icon);
     box.setWindowTitle(FromCp1251(caption));
     box.setTextFormat(Qt::PlainText);
-    box.setText(FromCp1251(text));
+    box.setText(shown);
     QPushButton* ok = box.addButton(QMessageBox::Ok);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
@@ -59,6 +69,26 @@ std::unique_ptr<DesktopServices>& Current()
 }
 
 }  // namespace
+
+QString CutForBox(const QString& text)
+{
+    const QStringList lines = text.split(u'\n');
+    bool cut = lines.size() > kMaxBoxLines;
+    QStringList shown;
+    for (qsizetype i = 0; i < std::min<qsizetype>(lines.size(), kMaxBoxLines); ++i) {
+        if (lines[i].size() > kMaxBoxLineLength) {
+            shown.append(lines[i].left(kMaxBoxLineLength) + QStringLiteral("..."));
+            cut = true;
+        } else {
+            shown.append(lines[i]);
+        }
+    }
+    if (!cut)
+        return {};
+    if (lines.size() > kMaxBoxLines)
+        shown.append(QStringLiteral("..."));
+    return shown.join(u'\n');
+}
 
 DesktopServices& Desktop()
 {

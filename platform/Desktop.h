@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <memory>
 #include <string>
 
@@ -29,6 +31,13 @@ std::unique_ptr<DesktopServices> ReplaceDesktop(std::unique_ptr<DesktopServices>
 
 // The real desktop, through Qt.
 std::unique_ptr<DesktopServices> MakeQtDesktop();
+
+// What a box shows of a text: at most kMaxBoxLines lines of at most
+// kMaxBoxLineLength characters, with "..." where it was cut, so no box grows
+// beyond the screen. Empty when the text fits as it is.
+inline constexpr int kMaxBoxLines = 12;
+inline constexpr int kMaxBoxLineLength = 120;
+QString CutForBox(const QString& text);
 
 // Shows a plain message with the application title as caption; returns when it is closed.
 void ShowMessage(const std::string& text);

@@ -16,7 +16,8 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "http://${PELNORA_WEB_DOMAIN}/")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt finds its platform plugin at run time, which shlibdeps cannot see.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+# The look is drawn in Liberation Sans (Arial and MS Sans Serif map onto it).
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2")
 # CPack puts the summary first and indents the rest; an empty line becomes " .".
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Pelnora shows a picture, and the child names what it shows by pressing one
 of four answer buttons. Right and wrong answers are coloured and counted, a

@@ -221,6 +221,16 @@ INSTANTIATE_TEST_SUITE_P(
                                                    "Красный", "Зелёный", "Чёрный"}, "\n"));
                   },
                   {{kVru, 1, "note", Say::ReadAsUtf8}, {kVru, 3, "warning", Say::Unmappable}}, "\"🐱\" has no place in the program's letters"},
+        FaultCase{"Utf16FromNotepad",
+                  [](auto& d) {
+                      const std::u16string text = u"2\r\nred\r\n\u041A\u0440\u0430\u0441\u043D\u044B\u0439\r\nB\r\nC\r\nD\r\n"
+                                                  u"blue\r\n\u0421\u0438\u043D\u0438\u0439\r\nB\r\nC\r\nD\r\n";
+                      std::string bytes = "\xFF\xFE";
+                      for (const char16_t unit : text)
+                          bytes += std::string{static_cast<char>(unit & 0xFF), static_cast<char>(unit >> 8)};
+                      d.Write("ris/vru.ani", bytes);
+                  },
+                  {{kVru, 1, "note", Say::ReadAsUtf16}}, "read as UTF-16"},
         FaultCase{"EnglishHighBytes",
                   [](auto& d) { d.Write("ris/ven.ani", EnglishWith({"2", "red", "R\xE9" "d", "Green", "Blue", "Black"}) + kQuestion2); },
                   {{kVen, 3, "warning", Say::EnglishHighBytes}}, "show as Cyrillic letters"},

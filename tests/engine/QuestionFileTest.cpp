@@ -121,6 +121,38 @@ TEST(QuestionFile, TurnsUtf8IntoWindows1251AsItReads)
     }
 }
 
+// What Windows Notepad saves as "Unicode": UTF-16 with its byte-order mark,
+// either way round, read from a file a piece at a time.
+TEST(QuestionFile, ReadsUtf16WithItsMark)
+{
+    const std::u16string text = u"2\r\n\u0421\u043E\u0432\u0430\r\n\U0001F431 cat\r\n";
+    for (const bool bigEndian : {false, true}) {
+        std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+        for (const char16_t unit : text) {
+            const char high = static_cast<char>(unit >> 8);
+            const char low = static_cast<char>(unit & 0xFF);
+            bytes += bigEndian ? std::string{high, low} : std::string{low, high};
+        }
+        testing::TempFolder dir;
+        dir.Write("quiz.ani", bytes);
+        QuestionFile file;
+        file.Open(dir / "quiz.ani");
+        EXPECT_EQ(file.Encoding().encoding, TextEncoding::Utf8);
+        EXPECT_TRUE(file.Encoding().fromUtf16);
+        EXPECT_EQ(file.ReadLine(), "2");
+        EXPECT_FALSE(file.Notes().bareCarriageReturn);
+        EXPECT_EQ(file.ReadLine(), "\xD1\xEE\xE2\xE0");
+        EXPECT_EQ(file.ReadLine(), "? cat");
+        EXPECT_EQ(file.ReadLine(), "");
+        EXPECT_TRUE(file.PastTheEnd());
+
+        QuestionFile attached;
+        attached.AttachBytes(bytes);
+        attached.ReadLine();
+        EXPECT_EQ(attached.ReadLine(), "\xD1\xEE\xE2\xE0");
+    }
+}
+
 TEST(QuestionFile, ReadsAWindows1251FileByteForByte)
 {
     QuestionFile file;

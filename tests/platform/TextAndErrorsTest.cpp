@@ -110,4 +110,18 @@ TEST(Desktop, MessagesAndTheShellCallGoThroughTheDesktop)
 }
 
 }  // namespace
+// A folder name of 80 lines once made a box 1178 pixels tall.
+TEST(Desktop, BoxesShowTheStartOfALongText)
+{
+    EXPECT_EQ(CutForBox(QStringLiteral("Cannot open the quiz folder \"farm\": No such file or directory")), QString());
+    QStringList eighty;
+    for (int i = 0; i < 80; ++i)
+        eighty.append(QStringLiteral("line %1").arg(i));
+    const QString cut = CutForBox(eighty.join(u'\n'));
+    EXPECT_EQ(cut.split(u'\n').size(), kMaxBoxLines + 1);
+    EXPECT_TRUE(cut.endsWith(QStringLiteral("line 11\n...")));
+    const QString wide = CutForBox(QString(500, u'w'));
+    EXPECT_EQ(wide, QString(kMaxBoxLineLength, u'w') + QStringLiteral("..."));
+}
+
 }  // namespace pelnora::platform
