@@ -79,9 +79,10 @@ const Sentence kSentences[] = {
      "картинки \"{1}.jpg\" нет в папке ris, а в начале или в конце имени стоит невидимый пробел; удалите его "
      "(ребёнок увидит \"{picture-missing}\")"},
     {Say::PictureOutside,
-     "picture name \"{1}\" holds a slash: pictures must lie in ris itself, so it reads as missing",
-     "в имени картинки \"{1}\" есть косая черта: картинки должны лежать в самой папке ris, эта считается "
-     "ненайденной"},
+     "picture name \"{1}\" leads out of ris: pictures lie in ris or in a folder inside it (\"sub\\owl\"), so "
+     "it reads as missing",
+     "имя картинки \"{1}\" ведёт за пределы папки ris: картинки лежат в ris или в папке внутри неё "
+     "(\"sub\\owl\"), эта считается ненайденной"},
     {Say::PictureNameHasControls,
      "picture name \"{1}\" holds a control character: no file has that name, so it reads as missing",
      "в имени картинки \"{1}\" есть управляющий знак: такого файла не бывает, картинка считается ненайденной"},

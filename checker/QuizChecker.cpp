@@ -71,6 +71,21 @@ std::string Shown(const std::string& cp1251)
     return Cp1251ToUtf8(QuotedCp1251(cp1251));
 }
 
+// ris/sub/owl.jpg for "sub\owl", as written (for a name that is not there).
+std::string PlaceInQuiz(const PicturePlace& place)
+{
+    fs::path path(kPictureFolder);
+    for (const std::string& folder : place.folders)
+        path /= folder;
+    return (path / place.fileName).string();
+}
+
+bool Exists(const fs::path& path)
+{
+    std::error_code error;
+    return fs::exists(path, error);
+}
+
 std::string Trimmed(const std::string& text)
 {
     const auto first = text.find_first_not_of(' ');
@@ -219,7 +234,7 @@ private:
             }
             Reading::Question question{line, block->pictureName, std::nullopt};
             if (const auto found = pictures_.Find(block->pictureName, block->pictureNameAsWritten))
-                question.picture = (fs::path(kPictureFolder) / found->filename()).string();
+                question.picture = found->lexically_relative(folder_.Root()).string();
             const int answersInFile = std::clamp(reading.linesRead - line, 0, 4);
             CheckQuestion(reading, static_cast<int>(reading.questions.size()) + 1, question, *block, answersInFile);
             reading.questions.push_back(std::move(question));
@@ -339,14 +354,13 @@ private:
             pictureUses_.emplace(*question.picture, std::make_pair(path, question.line));
         } else if (HasControls(name)) {
             Add(path, question.line, Severity::Error, Say::PictureNameHasControls, {Shown(name)});
-        } else if (!PictureFileName(name)) {
+        } else if (!PicturePlaceOf(name)) {
             Add(path, question.line, Severity::Error, Say::PictureOutside, {Shown(name)});
         } else if (const auto linked = pictures_.FindLinkOutside(name, block.pictureNameAsWritten)) {
             Add(path, question.line, Severity::Error, Say::PictureLinkedOutside,
-                {ShownName((fs::path(kPictureFolder) / linked->filename()).string())});
-        } else if (std::error_code error; fs::exists(folder_.Pictures() / *PictureFileName(name), error)) {
-            Add(path, question.line, Severity::Error, Say::PictureNotAFile,
-                {ShownName(std::string(kPictureFolder) + "/" + *PictureFileName(name))});
+                {ShownName(linked->lexically_relative(folder_.Root()).string())});
+        } else if (const std::string there = PlaceInQuiz(*PicturePlaceOf(name)); Exists(folder_.Root() / there)) {
+            Add(path, question.line, Severity::Error, Say::PictureNotAFile, {ShownName(there)});
         } else if (Trimmed(name) != name) {
             Add(path, question.line, Severity::Error, Say::PictureNameHasBlanks, {Shown(name)});
         } else {
@@ -480,8 +494,10 @@ private:
     // are, escaped and cut like any quoted text.
     static std::string ShownName(const std::string& path)
     {
-        const fs::path relative(path);
-        return (relative.parent_path() / QuotedUtf8(relative.filename().string())).string();
+        fs::path shown;
+        for (const fs::path& part : fs::path(path))
+            shown /= QuotedUtf8(part.string());
+        return shown.string();
     }
 
     const QuizFolder& folder_;

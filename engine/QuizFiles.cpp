@@ -41,11 +41,22 @@ bool QuestionFileUsable(const std::filesystem::path& quizFolder, Language langua
     return FileExists(file) && ResolvesInside(file, quizFolder);
 }
 
-std::optional<std::string> PictureFileName(const std::string& pictureName)
+std::optional<PicturePlace> PicturePlaceOf(const std::string& pictureName)
 {
-    if (pictureName.find_first_of(std::string("/\\\0", 3)) != std::string::npos)
+    if (pictureName.find('\0') != std::string::npos)
         return std::nullopt;
-    return pictureName + ".jpg";
+    PicturePlace place;
+    std::size_t start = 0;
+    for (std::size_t at; (at = pictureName.find_first_of("/\\", start)) != std::string::npos; start = at + 1) {
+        std::string folder = pictureName.substr(start, at - start);
+        if (folder.empty() || folder == "." || folder == "..")
+            return std::nullopt;
+        place.folders.push_back(std::move(folder));
+    }
+    if (start == pictureName.size())
+        return std::nullopt;
+    place.fileName = pictureName.substr(start) + ".jpg";
+    return place;
 }
 
 }  // namespace pelnora

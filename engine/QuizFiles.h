@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace pelnora {
 
@@ -30,8 +31,17 @@ bool ResolvesInside(const std::filesystem::path& path, const std::filesystem::pa
 // A question file the game reads: a regular file inside the quiz folder.
 bool QuestionFileUsable(const std::filesystem::path& quizFolder, Language language);
 
-// name + ".jpg", the picture's file name inside the picture folder, or
-// nothing when the name would reach outside it.
-std::optional<std::string> PictureFileName(const std::string& pictureName);
+// Where a picture name points inside the picture folder: a Windows quiz may
+// keep pictures in folders of `ris`, written "sub\owl" (or "sub/owl"). The
+// folders, then the file name: the last part + ".jpg".
+struct PicturePlace {
+    std::vector<std::string> folders;
+    std::string fileName;
+    bool operator==(const PicturePlace&) const = default;
+};
+
+// Nothing when the name would reach outside the picture folder: a leading
+// separator, an empty, "." or ".." folder, an empty last part, a NUL byte.
+std::optional<PicturePlace> PicturePlaceOf(const std::string& pictureName);
 
 }  // namespace pelnora

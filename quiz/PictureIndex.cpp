@@ -11,24 +11,12 @@ namespace fs = std::filesystem;
 
 PictureIndex::PictureIndex(fs::path pictureFolder)
     : folder_(std::move(pictureFolder))
+    , quiz_(folder_.parent_path().empty() ? fs::path(".") : folder_.parent_path())
 {
-    const fs::path quiz = folder_.parent_path().empty() ? fs::path(".") : folder_.parent_path();
-    std::error_code error;
-    for (fs::directory_iterator it(folder_, error), end; !error && it != end; it.increment(error)) {
-        std::error_code ignored;
-        if (!it->is_regular_file(ignored))
-            continue;
-        const std::string name = it->path().filename().string();
-        if (ResolvesInside(it->path(), quiz))
-            usable_.names.insert(name);
-        else
-            linkedOutside_.names.insert(name);
-    }
-    usable_.Fold();
-    linkedOutside_.Fold();
+    Listed("");
 }
 
-void PictureIndex::Catalog::Fold()
+void PictureIndex::Names::Fold()
 {
     // In byte order, so the first name of each folded form is kept.
     for (const std::string& name : names) {
@@ -40,40 +28,80 @@ void PictureIndex::Catalog::Fold()
     }
 }
 
-std::optional<std::string> PictureIndex::Catalog::Find(const std::string& pictureName,
-                                                       const std::string& nameAsWritten) const
+std::optional<std::string> PictureIndex::Names::Match(const std::string& name, bool windowsName) const
 {
-    if (!nameAsWritten.empty()) {
-        if (const auto fileName = PictureFileName(nameAsWritten); fileName && names.contains(*fileName))
-            return fileName;
-    }
-    const auto fileName = PictureFileName(pictureName);
-    if (!fileName)
-        return std::nullopt;
-    const QString wanted = platform::FromCp1251(*fileName);
+    if (!windowsName)
+        return names.contains(name) ? std::optional(name) : std::nullopt;
+    const QString wanted = platform::FromCp1251(name);
     if (std::string asUtf8 = wanted.toStdString(); names.contains(asUtf8))
         return asUtf8;
-    if (names.contains(*fileName))
-        return fileName;
+    if (names.contains(name))
+        return name;
     const auto folded = byFoldedName.constFind(wanted.toCaseFolded());
     if (folded != byFoldedName.constEnd())
         return *folded;
     return std::nullopt;
 }
 
+const PictureIndex::Folder& PictureIndex::Listed(const std::string& relative) const
+{
+    if (const auto found = listed_.find(relative); found != listed_.end())
+        return found->second;
+    Folder& folder = listed_[relative];
+    const fs::path path = relative.empty() ? folder_ : folder_ / relative;
+    std::error_code error;
+    for (fs::directory_iterator it(path, error), end; !error && it != end; it.increment(error)) {
+        std::error_code ignored;
+        const std::string name = it->path().filename().string();
+        if (it->is_directory(ignored)) {
+            if (ResolvesInside(it->path(), quiz_))
+                folder.folders.names.insert(name);
+        } else if (it->is_regular_file(ignored)) {
+            (ResolvesInside(it->path(), quiz_) ? folder.files : folder.linkedOutside).names.insert(name);
+        }
+    }
+    folder.files.Fold();
+    folder.linkedOutside.Fold();
+    folder.folders.Fold();
+    return folder;
+}
+
+std::optional<fs::path> PictureIndex::Walk(const std::string& pictureName, bool windowsName, bool linkedOutside) const
+{
+    const auto place = PicturePlaceOf(pictureName);
+    if (!place)
+        return std::nullopt;
+    std::string relative;
+    for (const std::string& wanted : place->folders) {
+        const auto found = Listed(relative).folders.Match(wanted, windowsName);
+        if (!found)
+            return std::nullopt;
+        relative += (relative.empty() ? "" : "/") + *found;
+    }
+    const Folder& folder = Listed(relative);
+    const auto found = (linkedOutside ? folder.linkedOutside : folder.files).Match(place->fileName, windowsName);
+    if (!found)
+        return std::nullopt;
+    return relative.empty() ? folder_ / *found : folder_ / relative / *found;
+}
+
 std::optional<fs::path> PictureIndex::Find(const std::string& pictureName, const std::string& nameAsWritten) const
 {
-    if (const auto name = usable_.Find(pictureName, nameAsWritten))
-        return folder_ / *name;
-    return std::nullopt;
+    if (!nameAsWritten.empty()) {
+        if (auto found = Walk(nameAsWritten, false, false))
+            return found;
+    }
+    return Walk(pictureName, true, false);
 }
 
 std::optional<fs::path> PictureIndex::FindLinkOutside(const std::string& pictureName,
                                                       const std::string& nameAsWritten) const
 {
-    if (const auto name = linkedOutside_.Find(pictureName, nameAsWritten))
-        return folder_ / *name;
-    return std::nullopt;
+    if (!nameAsWritten.empty()) {
+        if (auto found = Walk(nameAsWritten, false, true))
+            return found;
+    }
+    return Walk(pictureName, true, true);
 }
 
 }  // namespace pelnora

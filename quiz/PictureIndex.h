@@ -4,20 +4,22 @@
 #include <QString>
 
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
 
 namespace pelnora {
 
-// The pictures of a quiz, listed once, so that finding one costs no folder
-// scan. Finds the file a Windows program opens for a picture name: for a
-// UTF-8 question file the name as written first; then the Windows-1251 name
-// saved as a UTF-8 file name (what copying a Windows folder gives), its
-// bytes as they stand, and any file whose name matches regardless of case
-// (read as UTF-8 or as Windows-1251), the same one every time. Only regular
-// files inside the quiz folder count: a name that would reach outside, and a
-// link to a file elsewhere, find nothing.
+// The pictures of a quiz, each folder listed once, so that finding one costs
+// no folder scan. Finds the file a Windows program opens for a picture name:
+// for a UTF-8 question file the name as written first; then the
+// Windows-1251 name saved as a UTF-8 file name (what copying a Windows
+// folder gives), its bytes as they stand, and any name that matches
+// regardless of case (read as UTF-8 or as Windows-1251), the same one every
+// time. "sub\owl" is owl.jpg in the folder sub of ris. Only regular files
+// inside the quiz folder count: a name that would reach outside, and a link
+// to a file elsewhere, find nothing.
 class PictureIndex final {
 public:
     // The quiz folder is the picture folder's parent.
@@ -30,21 +32,32 @@ public:
     std::optional<std::filesystem::path> FindLinkOutside(const std::string& pictureName,
                                                          const std::string& nameAsWritten = {}) const;
 
-    // The names of the regular files in the folder that count, sorted.
-    const std::set<std::string>& FileNames() const { return usable_.names; }
+    // The names of the regular files directly in the picture folder that
+    // count, sorted.
+    const std::set<std::string>& FileNames() const { return Listed("").files.names; }
 
 private:
-    struct Catalog {
+    struct Names {
         std::set<std::string> names;
         QHash<QString, std::string> byFoldedName;  // the first name, in byte order, of each folded form
-
         void Fold();
-        std::optional<std::string> Find(const std::string& pictureName, const std::string& nameAsWritten) const;
+        // The name itself, its Windows-1251 reading as UTF-8, or any in other case.
+        std::optional<std::string> Match(const std::string& name, bool windowsName) const;
+    };
+    struct Folder {
+        Names files;
+        Names linkedOutside;
+        Names folders;
     };
 
+    // A folder of ris ("" for ris itself), listed at its first use.
+    const Folder& Listed(const std::string& relative) const;
+    std::optional<std::filesystem::path> Walk(const std::string& pictureName, bool windowsName,
+                                              bool linkedOutside) const;
+
     std::filesystem::path folder_;
-    Catalog usable_;
-    Catalog linkedOutside_;
+    std::filesystem::path quiz_;
+    mutable std::map<std::string, Folder> listed_;
 };
 
 }  // namespace pelnora

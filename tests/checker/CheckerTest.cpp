@@ -169,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {{kVen, 7, "error", Say::PictureMissing}, {kVru, 7, "error", Say::PictureMissing}}, "is not in ris"},
         FaultCase{"PictureNameLeavesRis",
                   [](auto& d) { d.Write("ris/ven.ani", EnglishWith({"1", "../red", "Red", "Green", "Blue", "Black"})); },
-                  {{kVen, 2, "error", Say::PictureOutside}, {kVru, 1, "warning", Say::CountsDiffer}, {kVru, 2, "warning", Say::PicturesDiffer}}, "holds a slash"},
+                  {{kVen, 2, "error", Say::PictureOutside}, {kVru, 1, "warning", Say::CountsDiffer}, {kVru, 2, "warning", Say::PicturesDiffer}}, "leads out of ris"},
         FaultCase{"PngRenamed",
                   [](auto& d) {
                       QImage picture = testing::MakePhotoLikePicture(40, 40);

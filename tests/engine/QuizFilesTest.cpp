@@ -27,11 +27,28 @@ TEST(QuizFiles, OnlyARegularFileExists)
 
 TEST(QuizFiles, PictureNamesStayInsideThePictureFolder)
 {
-    EXPECT_EQ(PictureFileName("owl"), "owl.jpg");
-    EXPECT_EQ(PictureFileName("."), "..jpg");
-    EXPECT_EQ(PictureFileName(" owl "), " owl .jpg");
-    for (const std::string& name : std::vector<std::string>{"../owl", "sub/owl", "..\\owl", "/etc/passwd", std::string("owl\0x", 5)})
-        EXPECT_EQ(PictureFileName(name), std::nullopt) << name;
+    struct Case {
+        std::string name;
+        std::vector<std::string> folders;
+        std::string fileName;
+    };
+    const Case kept[] = {
+        {"owl", {}, "owl.jpg"},
+        {".", {}, "..jpg"},
+        {" owl ", {}, " owl .jpg"},
+        {"sub\\owl", {"sub"}, "owl.jpg"},  // a Windows quiz's subfolder
+        {"a/b\\owl", {"a", "b"}, "owl.jpg"},
+        {"sub\\..", {"sub"}, "...jpg"},  // a file name, not a way up
+    };
+    for (const Case& c : kept) {
+        const auto place = PicturePlaceOf(c.name);
+        ASSERT_TRUE(place) << c.name;
+        EXPECT_EQ(place->folders, c.folders) << c.name;
+        EXPECT_EQ(place->fileName, c.fileName) << c.name;
+    }
+    for (const std::string& name : std::vector<std::string>{"../owl", "..\\owl", "/etc/passwd", "\\owl", "sub//owl",
+                                                            "./owl", "sub\\", "", std::string("owl\0x", 5)})
+        EXPECT_EQ(PicturePlaceOf(name), std::nullopt) << name;
 }
 
 }  // namespace

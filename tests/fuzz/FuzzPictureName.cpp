@@ -1,5 +1,5 @@
 // The picture-name lookup: whatever the name, what it finds is a regular
-// file directly inside the picture folder.
+// file inside the picture folder (directly or in a folder of it).
 #include "engine/QuizFiles.h"
 #include "quiz/PictureIndex.h"
 
@@ -44,7 +44,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string name = bytes.substr(0, size / 2);
     const std::string written = bytes.substr(size / 2);
     if (const auto found = index.Find(name, written)) {
-        if (found->parent_path() != ScratchPictures() || !pelnora::FileExists(*found))
+        const fs::path inside = found->lexically_relative(ScratchPictures());
+        if (inside.empty() || *inside.begin() == ".." || !pelnora::FileExists(*found) ||
+            !pelnora::ResolvesInside(*found, ScratchPictures()))
             std::abort();
     }
     return 0;

@@ -62,7 +62,7 @@ TEST_F(PictureIndexTest, OnlyRegularFilesInsideCount)
     dir.Write("ris/sub/deep.jpg", "x");
     dir.Write("elsewhere.jpg", "x");
     ASSERT_EQ(::mkfifo((dir / "ris/fox.jpg").c_str(), 0600), 0);
-    for (const char* name : {"owl", "owl2", "fox", "sub/deep", "../elsewhere", "..\\elsewhere", "/etc/passwd"})
+    for (const char* name : {"owl", "owl2", "fox", "../elsewhere", "..\\elsewhere", "/etc/passwd", "sub\\..\\..\\elsewhere"})
         EXPECT_EQ(Find(name), std::nullopt) << name;
 }
 
@@ -81,6 +81,19 @@ TEST_F(PictureIndexTest, LinksOutOfTheQuizFindNothing)
     EXPECT_EQ(index.FindLinkOutside("SECRET"), dir / "ris/secret.jpg");
     EXPECT_EQ(index.Find("owl"), dir / "ris/owl.jpg");
     EXPECT_EQ(index.FileNames(), (std::set<std::string>{"owl.jpg"}));
+}
+
+// A Windows quiz keeping pictures in a folder of ris: "sub\owl", matched
+// as Windows would, folder names too.
+TEST_F(PictureIndexTest, FindsPicturesInFoldersOfRis)
+{
+    dir.Write("ris/Birds/Night/owl.JPG", "x");
+    dir.Write("ris/\xD0\x9F\xD1\x82\xD0\xB8\xD1\x86\xD1\x8B/duck.jpg", "x");  // "Птицы" in UTF-8
+    EXPECT_EQ(Find("birds\\night\\owl"), "ris/Birds/Night/owl.JPG");
+    EXPECT_EQ(Find("Birds/Night/owl"), "ris/Birds/Night/owl.JPG");
+    EXPECT_EQ(Find("\xCF\xF2\xE8\xF6\xFB\\duck"), "ris/\xD0\x9F\xD1\x82\xD0\xB8\xD1\x86\xD1\x8B/duck.jpg");
+    EXPECT_EQ(Find("Birds\\owl"), std::nullopt);
+    EXPECT_EQ(Find("Birds\\Night"), std::nullopt);  // a folder is no picture
 }
 
 // The folder is listed once: a picture added later is not seen by that index.
