@@ -76,6 +76,10 @@ public:
     void ShowMessage(const std::string&, const std::string&) override { ++messages; }
     void ShowErrorBox(const std::string&, const std::string&) override { ++messages; }
     void OpenUrl(const std::string&) override {}
+    std::optional<std::string> ChooseFolder(const std::string&, const std::vector<std::string>&) override
+    {
+        return std::nullopt;
+    }
     int messages = 0;
 };
 

@@ -116,6 +116,14 @@ void QuizGame::Answer(int button)
     }
 }
 
+void QuizGame::OpenQuiz(std::filesystem::path quizFolder)
+{
+    if (view_.pressedBegin)
+        return;
+    folder_ = std::move(quizFolder);
+    view_ = GameView{};
+}
+
 void QuizGame::PlayAgain()
 {
     if (!view_.begun)

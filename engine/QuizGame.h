@@ -84,6 +84,10 @@ public:
     // count at 0. Any time after a successful begin.
     void PlayAgain();
 
+    // Another quiz, from the very start (the language still to choose).
+    // Only before the first press of Begin.
+    void OpenQuiz(std::filesystem::path quizFolder);
+
 private:
     bool Begin();
     void ReadNextQuestion();

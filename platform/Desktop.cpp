@@ -6,6 +6,8 @@
 #include "platform/TApplication.h"
 
 #include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -59,6 +61,30 @@ public:
     void OpenUrl(const std::string& url) override
     {
         QDesktopServices::openUrl(QUrl(QString::fromStdString(url), QUrl::StrictMode));
+    }
+
+    std::optional<std::string> ChooseFolder(const std::string& caption,
+                                            const std::vector<std::string>& offeredFirst) override
+    {
+        QFileDialog dialog(nullptr, QString::fromStdString(caption));
+        dialog.setFileMode(QFileDialog::Directory);
+        dialog.setOption(QFileDialog::ShowDirsOnly);
+        // Qt's own dialog: the same on every desktop, with the side list below.
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        QList<QUrl> side;
+        QStringList history;
+        for (const std::string& folder : offeredFirst) {
+            side.append(QUrl::fromLocalFile(QString::fromStdString(folder)));
+            history.append(QString::fromStdString(folder));
+        }
+        side.append(QUrl::fromLocalFile(QDir::homePath()));
+        dialog.setSidebarUrls(side);
+        dialog.setHistory(history);
+        if (!offeredFirst.empty())
+            dialog.setDirectory(QString::fromStdString(offeredFirst.front()));
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return std::nullopt;
+        return dialog.selectedFiles().front().toStdString();
     }
 };
 

@@ -3,7 +3,9 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 class QWidget;
 
@@ -21,6 +23,9 @@ public:
     virtual void ShowErrorBox(const std::string& caption, const std::string& text) = 0;
     // Opens an address with the desktop's default handler; failures pass silently.
     virtual void OpenUrl(const std::string& url) = 0;
+    // A folder chooser, the given folders offered first; nothing when cancelled.
+    virtual std::optional<std::string> ChooseFolder(const std::string& caption,
+                                                    const std::vector<std::string>& offeredFirst) = 0;
 };
 
 // The services in use: the real desktop unless a test replaced them.

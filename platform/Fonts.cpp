@@ -1,14 +1,16 @@
 #include "platform/Fonts.h"
 
+#include <cmath>
+
 #include <algorithm>
 #include <cstdlib>
 
 namespace pelnora::platform {
 
-QFont ToQFont(const TFont& font)
+QFont ToQFont(const TFont& font, double zoom)
 {
     QFont result(QString::fromStdString(font.Name));
-    result.setPixelSize(std::max(1, std::abs(font.Height)));
+    result.setPixelSize(std::max(1, static_cast<int>(std::lround(std::abs(font.Height) * zoom))));
     result.setBold(font.Bold);
     result.setUnderline(font.Underline);
     return result;

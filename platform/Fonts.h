@@ -18,7 +18,8 @@ struct TFont {
     bool Underline = false;
 };
 
-QFont ToQFont(const TFont& font);
+// At `zoom` times its designed size, for a window drawn larger.
+QFont ToQFont(const TFont& font, double zoom = 1.0);
 
 // Maps the Windows font names used by the program onto fonts that Debian
 // ships: Arial onto its metric twin Liberation Sans, and the bitmap MS Sans

@@ -7,6 +7,7 @@
 
 #include <QWidget>
 
+#include <cmath>
 #include <string>
 
 namespace pelnora::platform {
@@ -16,8 +17,18 @@ namespace pelnora::platform {
 // with its colour, enabled and visible state, focus, and what screen readers
 // call it. Each control draws its caption and font in its own way; the
 // hooks below tell it of a change.
+// A control that can be drawn larger than designed: places, sizes and fonts
+// times the zoom, text drawn at its size (not a scaled bitmap).
+class Zoomable {
+public:
+    virtual ~Zoomable() = default;
+    // `offset` moves the control within its parent, for a design centred in
+    // a larger window.
+    virtual void ApplyZoom(double zoom, QPoint offset) = 0;
+};
+
 template <typename QtWidget>
-class TControlSurface : public QtWidget {
+class TControlSurface : public QtWidget, public Zoomable {
 public:
     static constexpr std::size_t kMaxShownCaptionBytes = 1000;
 
@@ -26,7 +37,23 @@ public:
 
     void SetName(const char* name) { this->setObjectName(QString::fromLatin1(name)); }
 
-    void SetBounds(int left, int top, int width, int height) { this->setGeometry(left, top, width, height); }
+    // The place and size as designed; drawn at the zoom in force.
+    void SetBounds(int left, int top, int width, int height)
+    {
+        design_ = QRect(left, top, width, height);
+        PlaceZoomed();
+    }
+
+    void ApplyZoom(double zoom, QPoint offset) override
+    {
+        zoom_ = zoom;
+        offset_ = offset;
+        PlaceZoomed();
+        this->setFont(ToQFont(font_, zoom_));
+        FontChanged();
+        this->update();
+    }
+    double Zoom() const { return zoom_; }
     void SetCursor(Qt::CursorShape shape) { this->setCursor(shape); }
 
     void SetCaption(const std::string& caption)
@@ -49,7 +76,7 @@ public:
     void SetFont(const TFont& font)
     {
         font_ = font;
-        this->setFont(ToQFont(font));
+        this->setFont(ToQFont(font, zoom_));
         FontChanged();
         this->update();
     }
@@ -93,6 +120,21 @@ protected:
     QColor CaptionColor() const { return ToQColor(this->isEnabled() ? font_.Color : clGrayText); }
 
 private:
+    // Edges are rounded, not sizes, so controls that touch as designed still touch.
+    void PlaceZoomed()
+    {
+        if (design_.isNull())
+            return;
+        const auto at = [this](int designed) { return static_cast<int>(std::lround(designed * zoom_)); };
+        const int left = at(design_.left());
+        const int top = at(design_.top());
+        this->setGeometry(left + offset_.x(), top + offset_.y(), at(design_.left() + design_.width()) - left,
+                          at(design_.top() + design_.height()) - top);
+    }
+
+    QRect design_;
+    double zoom_ = 1.0;
+    QPoint offset_;
     std::string caption_;
     QString captionText_;
     TFont font_;

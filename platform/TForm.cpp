@@ -6,6 +6,8 @@
 #include <QIcon>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace pelnora::platform {
 
 TForm::TForm()
@@ -31,7 +33,47 @@ void TForm::ColorChanged()
 
 void TForm::SetClientSize(int width, int height)
 {
+    clientSize_ = QSize(width, height);
     setFixedSize(width, height);
+}
+
+void TForm::SetFullScreen(bool fullScreen)
+{
+    if (fullScreen == fullScreen_)
+        return;
+    fullScreen_ = fullScreen;
+    if (!isVisible())
+        return;  // Show() does it
+    if (fullScreen) {
+        ShowFilled();
+    } else {
+        showNormal();
+        setFixedSize(clientSize_);
+        ZoomControls(1.0, QPoint());
+        CentreOnPrimaryScreen(*this);
+    }
+}
+
+void TForm::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (!fullScreen_ || clientSize_.isEmpty())
+        return;
+    const double zoom = std::min(static_cast<double>(width()) / clientSize_.width(),
+                                 static_cast<double>(height()) / clientSize_.height());
+    const QPoint offset(static_cast<int>((width() - clientSize_.width() * zoom) / 2),
+                        static_cast<int>((height() - clientSize_.height() * zoom) / 2));
+    ZoomControls(zoom, offset);
+}
+
+void TForm::ZoomControls(double zoom, QPoint offset)
+{
+    zoom_ = zoom;
+    // Controls sit in their parents: only the form's own children move by the offset.
+    for (QWidget* child : findChildren<QWidget*>()) {
+        if (auto* control = dynamic_cast<Zoomable*>(child))
+            control->ApplyZoom(zoom, child->parentWidget() == this ? offset : QPoint());
+    }
 }
 
 void TForm::SetIcon(std::initializer_list<const char*> pictures)
@@ -46,9 +88,23 @@ void TForm::Show()
 {
     if (!placed_) {
         placed_ = true;
-        CentreOnPrimaryScreen(*this);
+        if (!fullScreen_)
+            CentreOnPrimaryScreen(*this);
     }
-    show();
+    if (fullScreen_)
+        ShowFilled();
+    else
+        show();
+}
+
+void TForm::ShowFilled()
+{
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    showFullScreen();
+    // Without a window manager nothing else makes it the screen's size.
+    if (const QScreen* shown = screen())
+        setGeometry(shown->geometry());
 }
 
 void TForm::showEvent(QShowEvent* event)

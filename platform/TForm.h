@@ -24,18 +24,32 @@ public:
     // Shows the window; the first time, centred on the primary screen.
     void Show();
 
+    // Fills the screen with the design drawn larger by the largest factor
+    // that fits, centred on the form's colour; off again, the window is its
+    // designed size.
+    void SetFullScreen(bool fullScreen);
+    bool FullScreen() const { return fullScreen_; }
+    double Zoom() const { return zoom_; }
+
     TNotifyEvent<TForm> OnActivate;
 
 protected:
     void CaptionChanged() override;
     void ColorChanged() override;
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void FocusFirstTabStop();
 
+    void ShowFilled();
+    void ZoomControls(double zoom, QPoint offset);
+
     bool placed_ = false;
     bool activated_ = false;
+    QSize clientSize_;
+    bool fullScreen_ = false;
+    double zoom_ = 1.0;
 };
 
 }  // namespace pelnora::platform

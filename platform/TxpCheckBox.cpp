@@ -29,20 +29,25 @@ void TxpCheckBox::paintEvent(QPaintEvent* /*event*/)
     painter.fillRect(rect(), ToQColor(Color()));
 
     const bool enabled = isEnabled();
-    const QRect box(0, (height() - kBoxSize) / 2, kBoxSize, kBoxSize);
+    // Drawn larger with the window; 1 at the designed size.
+    const double zoom = Zoom();
+    const int boxSize = static_cast<int>(kBoxSize * zoom);
+    const QRect box(0, (height() - boxSize) / 2, boxSize, boxSize);
     painter.fillRect(box, enabled && underMouse() ? kHotBox : QColor(Qt::white));
     painter.setPen(enabled ? kBoxBorder : kDisabledBorder);
     painter.drawRect(box.adjusted(0, 0, -1, -1));
     if (isChecked()) {
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(enabled ? kCheckMark : kDisabledMark, 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        const QPointF mark[] = {{box.left() + 3.0, box.top() + 6.5}, {box.left() + 5.5, box.top() + 9.0},
-                                {box.left() + 10.0, box.top() + 3.5}};
+        painter.setPen(
+            QPen(enabled ? kCheckMark : kDisabledMark, 2.0 * zoom, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        const QPointF mark[] = {{box.left() + 3.0 * zoom, box.top() + 6.5 * zoom},
+                                {box.left() + 5.5 * zoom, box.top() + 9.0 * zoom},
+                                {box.left() + 10.0 * zoom, box.top() + 3.5 * zoom}};
         painter.drawPolyline(mark, 3);
         painter.setRenderHint(QPainter::Antialiasing, false);
     }
 
-    const QRect textArea = rect().adjusted(kBoxSize + kCaptionGap, 0, 0, 0);
+    const QRect textArea = rect().adjusted(boxSize + static_cast<int>(kCaptionGap * zoom), 0, 0, 0);
     painter.setFont(font());
     painter.setPen(CaptionColor());
     painter.drawText(textArea, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextShowMnemonic,

@@ -10,8 +10,10 @@
 #include "platform/TxpButton.h"
 #include "platform/TxpCheckBox.h"
 #include "quiz/QuizLayout.h"
+#include "window/ChooseQuiz.h"
 #include "window/Texts.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QKeyEvent>
 
@@ -130,6 +132,7 @@ QuizWindow::QuizWindow(QuizFolder folder, std::unique_ptr<RandomSource> random)
     CreateControls();
     NameControls();
     WireEvents();
+    qApp->installEventFilter(this);
 }
 
 void QuizWindow::NameControls()
@@ -249,6 +252,60 @@ void QuizWindow::WireEvents()
     invitationLine->OnMouseMove = [this](TControl*, int, int) { onLinkLeft(); };
 }
 
+bool QuizWindow::HandleWindowKey(const QKeyEvent& event)
+{
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    if (modifiers == Qt::ControlModifier) {
+        switch (event.key()) {
+        case Qt::Key_Q:
+            close();
+            return true;
+        case Qt::Key_O:
+            onOpenQuizAsked();
+            return true;
+        default:
+            return false;
+        }
+    }
+    if (modifiers != Qt::NoModifier)
+        return false;
+    switch (event.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // Next, wherever the focus rests (after a wrong answer it is on the
+        // fourth answer button, where Enter did nothing); while a question
+        // is open, Enter presses the focused button as before.
+        if (!nextButton->Enabled())
+            return false;
+        nextButton->Click();
+        return true;
+    case Qt::Key_F5:
+        onPlayAgain();
+        return true;
+    case Qt::Key_F11:
+        SetFullScreen(!FullScreen());
+        return true;
+    case Qt::Key_Escape:
+        if (!FullScreen())
+            return false;
+        SetFullScreen(false);
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The window's keys come before the focused control's: Enter on an answer
+// button must still press Next.
+bool QuizWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
+        (watched == this || isAncestorOf(static_cast<QWidget*>(watched))) &&
+        HandleWindowKey(*static_cast<QKeyEvent*>(event)))
+        return true;
+    return TForm::eventFilter(watched, event);
+}
+
 void QuizWindow::keyPressEvent(QKeyEvent* event)
 {
     // Keys 1 to 4, on the main row or the number pad, press the answer
@@ -270,6 +327,32 @@ void QuizWindow::onFirstActivated()
 {
     background->Picture().FinishLoading(std::chrono::hours(1));
     picture->Picture().FinishLoading(std::chrono::hours(1));
+    Render();
+}
+
+// The same quiz again from its first question, at any time after Begin.
+void QuizWindow::onPlayAgain()
+{
+    if (!game_.View().begun)
+        return;
+    game_.PlayAgain();
+    focusedPhase_ = GamePhase::ChoosingLanguage;  // the focus moves as for a new question
+    Present();
+}
+
+// Another quiz, before Begin: the window starts over on it.
+void QuizWindow::onOpenQuizAsked()
+{
+    if (game_.View().pressedBegin)
+        return;
+    const auto chosen = ChooseQuizFolder();
+    if (!chosen)
+        return;
+    folder_ = *chosen;
+    pictures_.reset();
+    game_.OpenQuiz(folder_.Root());
+    focusedPhase_ = GamePhase::ChoosingLanguage;
+    focusedQuestion_ = 0;
     Render();
 }
 

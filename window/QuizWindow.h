@@ -55,6 +55,7 @@ public:
     platform::TxpCheckBox* russianBox = nullptr;
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
@@ -64,6 +65,8 @@ private:
 
     // The handlers.
     void onFirstActivated();
+    void onPlayAgain();
+    void onOpenQuizAsked();
     void onLanguageChosen(Language language);
     void onNextClicked();
     void onAnswerClicked(int button);
@@ -78,6 +81,9 @@ private:
     // Sets every control from the game's view.
     void Render();
     void RenderFocus();
+
+    // Keys of the window, beside 1 to 4: true when the key was one.
+    bool HandleWindowKey(const QKeyEvent& event);
 
     QuizFolder folder_;
     QuizGame game_;

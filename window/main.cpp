@@ -3,17 +3,19 @@
 #include "platform/TApplication.h"
 #include "quiz/CommandLine.h"
 #include "quiz/QuizFolder.h"
+#include "window/ChooseQuiz.h"
 #include "window/QuizWindow.h"
 #include "window/Texts.h"
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <utility>
 
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: pelnora [FOLDER]\n"
+    "Usage: pelnora [OPTION]... [FOLDER]\n"
     "Starts the Pelnora picture quiz on the quiz in FOLDER: the folder that holds\n"
     "ris, or ris itself (the current folder when none is given).\n"
     "\n"
@@ -23,8 +25,18 @@ constexpr const char* kUsage =
     "picture's name (without .jpg), the right answer and three wrong answers.\n"
     "Check a quiz with pelnora-check FOLDER before a child plays it.\n"
     "\n"
-    "  -h, --help   print this help and exit\n"
-    "  --version    print the version and exit\n"
+    "  --choose       choose the quiz folder in a folder chooser first\n"
+    "  --full-screen  play on the whole screen, everything drawn larger\n"
+    "  -h, --help     print this help and exit\n"
+    "  --version      print the version and exit\n"
+    "\n"
+    "Keys in the window:\n"
+    "  1 to 4         press answer button 1 to 4\n"
+    "  Enter          Next\n"
+    "  F5             play the same quiz again from its first question\n"
+    "  F11            full screen on or off (Esc leaves it)\n"
+    "  Ctrl+O         open another quiz folder (before Begin)\n"
+    "  Ctrl+Q         close the window\n"
     "\n"
     "Exit status: 0, or 2 when FOLDER cannot be opened.\n";
 
@@ -47,16 +59,27 @@ int RefuseFolder(int argc, char** argv, const std::string& problem)
 
 int main(int argc, char** argv)
 {
-    const pelnora::CommandLine line = pelnora::ParseCommandLine({argv + 1, argv + argc});
+    const pelnora::CommandLine line =
+        pelnora::ParseCommandLine({argv + 1, argv + argc}, {{"--choose", ""}, {"--full-screen", ""}});
     if (const auto status = pelnora::AnswerWithoutRunning(line, "pelnora", kUsage))
         return *status;
-    pelnora::QuizFolderOpening opening = pelnora::OpenQuizFolder(line.folder);
-    if (!opening.folder)
-        return RefuseFolder(argc, argv, opening.problem);
+    std::optional<pelnora::QuizFolder> folder;
+    if (!line.Has("--choose")) {
+        pelnora::QuizFolderOpening opening = pelnora::OpenQuizFolder(line.folder);
+        if (!opening.folder)
+            return RefuseFolder(argc, argv, opening.problem);
+        folder = std::move(opening.folder);
+    }
 
     pelnora::platform::TApplication application(argc, argv);
     application.Initialize();
     application.SetTitle(pelnora::texts::kApplicationTitle);
-    application.CreateForm<pelnora::QuizWindow>(std::move(*opening.folder));
+    if (!folder) {
+        folder = pelnora::ChooseQuizFolder();
+        if (!folder)
+            return 0;  // cancelled: nothing to play
+    }
+    auto* window = application.CreateForm<pelnora::QuizWindow>(std::move(*folder));
+    window->SetFullScreen(line.Has("--full-screen"));
     return application.Run();
 }

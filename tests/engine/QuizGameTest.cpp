@@ -360,6 +360,23 @@ TEST_F(QuizGameTest, PlayAgainStartsTheSameQuizFromItsFirstQuestion)
     EXPECT_EQ(game.View().pictureName, "owl");
 }
 
+TEST_F(QuizGameTest, AnotherQuizOpensOnlyBeforeBegin)
+{
+    WriteBoth(kTwoQuestions);
+    testing::TempFolder other;
+    other.Write("ris/ven.ani", Lines({"1", "cat", "Cat", "Dog", "Cow", "Owl"}));
+    other.Write("ris/vru.ani", Lines({"1"}));
+    QuizGame game = MakeGame();
+    game.ChooseLanguage(Language::English);
+    game.OpenQuiz(other.Path());
+    EXPECT_EQ(game.View().phase, GamePhase::ChoosingLanguage);
+    Begin(game);
+    EXPECT_EQ(game.View().pictureName, "cat");
+    game.OpenQuiz(dir.Path());  // too late: the quiz has begun
+    EXPECT_EQ(game.QuizFolder(), other.Path());
+    EXPECT_EQ(game.View().pictureName, "cat");
+}
+
 TEST_F(QuizGameTest, PlayAgainReportsAQuizThatWentAway)
 {
     WriteBoth(kTwoQuestions);

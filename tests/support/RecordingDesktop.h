@@ -2,6 +2,7 @@
 
 #include "platform/Desktop.h"
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -29,10 +30,23 @@ public:
         errors.push_back({caption, text});
     }
     void OpenUrl(const std::string& url) override { urls.push_back(url); }
+    std::optional<std::string> ChooseFolder(const std::string& caption,
+                                            const std::vector<std::string>& offeredFirst) override
+    {
+        choosers.push_back({caption, offeredFirst});
+        return chosenFolder;
+    }
 
     std::vector<Box> messages;
     std::vector<Box> errors;
     std::vector<std::string> urls;
+    struct Chooser {
+        std::string caption;
+        std::vector<std::string> offeredFirst;
+    };
+    std::vector<Chooser> choosers;
+    // What the folder chooser answers: a folder, or nothing for Cancel.
+    std::optional<std::string> chosenFolder;
     // When set, every message is recorded and then fails with this text.
     std::string failMessagesWith;
 };

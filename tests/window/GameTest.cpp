@@ -123,7 +123,7 @@ private slots:
         QCOMPARE(form->rightCounter->Caption(), std::string("1"));
         QVERIFY(form->nextButton->isEnabled());
         QCOMPARE(Focused(), static_cast<QWidget*>(form->answerButtons[3]));
-        QTest::keyClick(Focused(), Qt::Key_Return);  // the fourth answer button: answering is closed
+        QTest::keyClick(Focused(), Qt::Key_Space);  // the fourth answer button: answering is closed
         Click(form->answerButtons[2]);                       // and so is every other answer
         QCOMPARE(form->answerButtons[2]->Font().Color, clBlack);
         QCOMPARE(form->wrongCounter->Caption(), std::string("1"));
@@ -319,6 +319,137 @@ private slots:
         QTRY_VERIFY(!form->picture->Picture().Loading());
         QCOMPARE(PictureColour(), qRgb(220, 0, 0));
         QVERIFY(Recorded().messages.empty());
+    }
+
+    // Enter presses Next wherever the focus rests: after a wrong answer it
+    // is on the fourth answer button, where Space does nothing.
+    void enterPressesNextWhereverTheFocusIs_data()
+    {
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("main Enter") << int(Qt::NoModifier);
+        QTest::newRow("keypad Enter") << int(Qt::KeypadModifier);
+    }
+
+    void enterPressesNextWhereverTheFocusIs()
+    {
+        QFETCH(int, modifiers);
+        const auto key = modifiers == Qt::KeypadModifier ? Qt::Key_Enter : Qt::Key_Return;
+        Click(form->englishBox);
+        QTest::keyClick(Focused(), key, Qt::KeyboardModifiers(modifiers));  // Begin
+        ExpectQuestionShown({"Red", "Green", "Blue", "Black"}, kEnglishStatus + "\"Ignorant\"", "Next");
+        Click(form->answerButtons[1]);  // wrong
+        QCOMPARE(Focused(), static_cast<QWidget*>(form->answerButtons[3]));
+        QTest::keyClick(Focused(), key, Qt::KeyboardModifiers(modifiers));
+        ExpectQuestionShown({"Blue", "Red", "Green", "Black"}, kEnglishStatus + "\"Ignorant\"", "Next");
+    }
+
+    // F5 plays the same quiz again from its first question, at any time
+    // after Begin, the end included.
+    void f5PlaysTheSameQuizAgain()
+    {
+        QTest::keyClick(Focused(), Qt::Key_F5);  // nothing to play again before Begin
+        QCOMPARE(form->Game().phase, GamePhase::ChoosingLanguage);
+        Click(form->englishBox);
+        Click(form->nextButton);
+        Click(form->answerButtons[1]);  // wrong
+        Click(form->nextButton);
+        Click(form->answerButtons[0]);  // right
+        Click(form->nextButton);
+        Click(form->answerButtons[0]);
+        Click(form->nextButton);
+        ExpectEnded();
+        QTest::keyClick(Focused(), Qt::Key_F5);
+        ExpectQuestionShown({"Red", "Green", "Blue", "Black"}, kEnglishStatus + "\"Ignorant\"", "Next");
+        QVERIFY(form->picture->isVisible());
+        QCOMPARE(PictureColour(), qRgb(220, 0, 0));
+        for (TPanel* counter : {form->wrongCounter, form->rightCounter})
+            QCOMPARE(counter->Caption(), std::string("0"));
+        QCOMPARE(form->wrongBar->Position(), 0);
+        QCOMPARE(form->rightBar->Position(), 0);
+        QCOMPARE(form->wrongTotal->Caption(), std::string("3"));
+        QCOMPARE(form->englishBox->Checked(), true);
+        QCOMPARE(Focused(), static_cast<QWidget*>(form->answerButtons[3]));
+        Click(form->answerButtons[0]);  // answering is open
+        QCOMPARE(form->rightCounter->Caption(), std::string("1"));
+        QTest::keyClick(Focused(), Qt::Key_F5);  // in the middle of a question too
+        QCOMPARE(form->rightCounter->Caption(), std::string("0"));
+        QCOMPARE(form->Game().questionNumber, 1);
+    }
+
+    void ctrlQClosesTheWindow()
+    {
+        QVERIFY(form->isVisible());
+        QTest::keyClick(Focused(), Qt::Key_Q, Qt::ControlModifier);
+        QVERIFY(!form->isVisible());
+    }
+
+    // F11 fills the screen, everything drawn larger by one factor and
+    // centred; a click lands where a control is drawn; Escape comes back.
+    void fullScreenDrawsEverythingLarger()
+    {
+        QTest::keyClick(Focused(), Qt::Key_F11);
+        const QRect screen = form->screen()->geometry();
+        QTRY_COMPARE(form->size(), screen.size());
+        const double zoom = std::min(screen.width() / 510.0, screen.height() / 268.0);
+        QCOMPARE(form->Zoom(), zoom);
+        const QPoint offset(int((screen.width() - 510 * zoom) / 2), int((screen.height() - 268 * zoom) / 2));
+        const QRect english = form->englishBox->geometry();
+        QCOMPARE(english.topLeft(), offset + QPoint(int(std::lround(459 * zoom)), int(std::lround(238 * zoom))));
+        QVERIFY(std::abs(english.width() - 41 * zoom) <= 1.0);
+        // The picture's edges, as placed in its frame: 1 and 233 pixels in.
+        const int side = int(std::lround(233 * zoom)) - int(std::lround(1 * zoom));
+        QCOMPARE(form->picture->DeviceSize(), QSize(side, side) * form->devicePixelRatio());
+        QCOMPARE(form->answerButtons[0]->font().pixelSize(), int(std::lround(13 * zoom)));
+        // Where the English box is drawn, a click chooses English.
+        QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, english.center());
+        QVERIFY(form->englishBox->Checked());
+        QTest::keyClick(Focused(), Qt::Key_Escape);
+        QTRY_COMPARE(form->size(), QSize(510, 268));
+        QCOMPARE(form->englishBox->geometry(), QRect(459, 238, 41, 17));
+        QCOMPARE(form->answerButtons[0]->font().pixelSize(), 13);
+    }
+
+    // Ctrl+O, before Begin: the folder chooser, the quizzes chosen before
+    // offered first; the window starts over on the chosen quiz.
+    void ctrlOOpensAnotherQuizBeforeBegin()
+    {
+        testing::TempFolder other;
+        other.Write("ris/ven.ani", Lines({"1", "blue", "Sea", "Sky", "Ink", "Jay"}));
+        other.Write("ris/vru.ani", Lines({"1"}));
+        other.Write("ris/blue.jpg", SolidJpeg(qRgb(0, 0, 220)));
+        Click(form->russianBox);
+        Recorded().chosenFolder = std::nullopt;  // Cancel: nothing changes
+        QTest::keyClick(Focused(), Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(Recorded().choosers.size(), std::size_t{1});
+        QVERIFY(form->russianBox->Checked());
+        Recorded().chosenFolder = (other / "ris").string();
+        QTest::keyClick(Focused(), Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(form->Game().phase, GamePhase::ChoosingLanguage);
+        QVERIFY(form->englishBox->isEnabled() && !form->russianBox->Checked());
+        Click(form->englishBox);
+        Click(form->nextButton);
+        ExpectQuestionShown({"Sea", "Sky", "Ink", "Jay"}, kEnglishStatus + "\"Ignorant\"", "Next");
+        QCOMPARE(PictureColour(), qRgb(0, 0, 220));
+        QTest::keyClick(Focused(), Qt::Key_O, Qt::ControlModifier);  // after Begin: no chooser
+        QCOMPARE(Recorded().choosers.size(), std::size_t{2});
+    }
+
+    void theQuizChosenLastIsOfferedFirst()
+    {
+        testing::TempFolder first;
+        testing::TempFolder second;
+        for (const testing::TempFolder* quiz : {&first, &second}) {
+            quiz->Write("ris/ven.ani", Lines({"1"}));
+            quiz->Write("ris/vru.ani", Lines({"1"}));
+            Recorded().chosenFolder = quiz->Path().string();
+            QTest::keyClick(Focused(), Qt::Key_O, Qt::ControlModifier);
+        }
+        Recorded().chosenFolder = std::nullopt;
+        QTest::keyClick(Focused(), Qt::Key_O, Qt::ControlModifier);
+        const std::vector<std::string>& offered = Recorded().choosers.back().offeredFirst;
+        QVERIFY(offered.size() >= 2);
+        QCOMPARE(offered[0], second.Path().string());
+        QCOMPARE(offered[1], first.Path().string());
     }
 
     void pictureNamesThatLeaveThePictureFolderAreMissing()

@@ -3,6 +3,7 @@
 #include "platform/TApplication.h"
 #include "window/Texts.h"
 
+#include <QStandardPaths>
 #include <QTest>
 
 // Runs a QtTest class inside the program's own application object, with its
@@ -10,6 +11,7 @@
 #define PELNORA_WINDOW_TEST_MAIN(TestClass)                                     \
     int main(int argc, char** argv)                                             \
     {                                                                           \
+        QStandardPaths::setTestModeEnabled(true); /* settings go elsewhere */   \
         pelnora::platform::TApplication application(argc, argv);               \
         application.Initialize();                                               \
         application.SetTitle(pelnora::texts::kApplicationTitle);               \

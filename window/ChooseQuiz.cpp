@@ -1,0 +1,26 @@
+#include "window/ChooseQuiz.h"
+
+#include "platform/Cp1251.h"
+#include "platform/Desktop.h"
+#include "platform/Dispatch.h"
+#include "quiz/Preferences.h"
+#include "window/Texts.h"
+
+namespace pelnora {
+
+std::optional<QuizFolder> ChooseQuizFolder()
+{
+    const auto chosen = platform::Desktop().ChooseFolder(texts::kChooseQuizCaption, Preferences::RecentQuizzes());
+    if (!chosen)
+        return std::nullopt;
+    QuizFolderOpening opening = OpenQuizFolder(*chosen);
+    if (!opening.folder) {
+        // The box shows the program's 8-bit texts; the problem is UTF-8.
+        platform::ShowException(platform::ToCp1251(QString::fromStdString(opening.problem)));
+        return std::nullopt;
+    }
+    Preferences::RememberQuiz(opening.folder->Root());
+    return opening.folder;
+}
+
+}  // namespace pelnora
