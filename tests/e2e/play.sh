@@ -117,4 +117,32 @@ click 377 248        # Next: the end
 until_shown mark_shown || fail "the big mark is not shown where the picture was"
 [ "$(mark_digit)" = "$mark" ] || fail "the mark reads $(mark_digit), not $mark"
 echo "played to the end: mark $mark"
+
+# F5 plays the same quiz again from its first question.
+xdotool key F5
+until_shown picture_shown || fail "F5 did not show the first question again"
+[ "$(count 262 30 17 17 'rgb(255,255,255)')" -gt 3 ] || fail "the wrong-answer counter is not shown after F5"
+
+# F11: the whole window on the screen, drawn larger; a click lands where drawn.
+xdotool key F11
+filled() {
+    eval "$(xdotool getwindowgeometry --shell "$wid")"
+    [ "$WIDTH" = 1024 ] && [ "$HEIGHT" = 768 ]
+}
+until_shown filled || fail "F11 did not fill the screen (${WIDTH}x${HEIGHT})"
+# 1024 / 510 is the largest factor that fits; the layout is centred.
+zoom_x() { awk -v x="$1" 'BEGIN { z = 1024 / 510; print int(x * z + 0.5) }'; }
+zoom_y() { awk -v y="$1" 'BEGIN { z = 1024 / 510; print int((768 - 268 * z) / 2 + y * z + 0.5) }'; }
+wx=0 wy=0
+xdotool mousemove "$(zoom_x 379)" "$(zoom_y 96)" click 1   # answer button 1, drawn larger
+big_lime() { [ "$(count "$(zoom_x 262)" "$(zoom_y 81)" 470 60 'rgb(0,255,0)')" -gt 40 ] ||
+             [ "$(count "$(zoom_x 262)" "$(zoom_y 81)" 470 60 'rgb(255,0,0)')" -gt 40 ]; }
+until_shown big_lime || fail "a click on the larger answer button was not judged"
+xdotool key Escape
+normal() {
+    eval "$(xdotool getwindowgeometry --shell "$wid")"
+    [ "$WIDTH" = 510 ] && [ "$HEIGHT" = 268 ]
+}
+until_shown normal || fail "Escape did not bring back the 510 x 268 window"
+echo "played again with F5, answered full screen, back with Escape"
 echo "1 passed, 0 failed"

@@ -1,6 +1,7 @@
 // The count rule: ParseInteger and StrToInt agree, and StrToInt fails only
 // with its own conversion error.
 #include "engine/IntegerText.h"
+#include "engine/Quoting.h"
 #include "engine/RuntimeErrors.h"
 
 #include <cstdint>
@@ -18,9 +19,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const pelnora::ConvertError& error) {
         if (parsed)
             std::abort();
-        // The quoted text is cut short whatever the line's length.
-        if (std::string(error.what()).size() > pelnora::kMaxQuotedBytes + 40)
+        // The quoted text is cut short whatever the line's length (each
+        // byte shown as at most four), and holds no control byte.
+        const std::string message = error.what();
+        if (message.size() > pelnora::kMaxQuotedBytes * 4 + 40)
             std::abort();
+        for (const char c : message) {
+            if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+                std::abort();
+        }
     }
     return 0;
 }
