@@ -10,6 +10,7 @@
 #include "platform/TxpButton.h"
 #include "platform/TxpCheckBox.h"
 #include "quiz/QuizLayout.h"
+#include "quiz/Preferences.h"
 #include "window/ChooseQuiz.h"
 #include "window/Texts.h"
 
@@ -132,7 +133,73 @@ QuizWindow::QuizWindow(QuizFolder folder, std::unique_ptr<RandomSource> random)
     CreateControls();
     NameControls();
     WireEvents();
+    WatchForReadAloud();
     qApp->installEventFilter(this);
+}
+
+void QuizWindow::WatchForReadAloud()
+{
+    readAloud_ = new ReadAloud(this);
+    const auto captionOf = [this](QAbstractButton* button) {
+        const auto* control = static_cast<TxpButton*>(button);
+        return ReadAloud::Words{WithoutMnemonics(control->CaptionText()), SpokenLanguage()};
+    };
+    for (TxpButton* button : answerButtons)
+        readAloud_->Watch(button, captionOf);
+    readAloud_->Watch(nextButton, captionOf);
+    // Before the choice each box says its language in that language.
+    readAloud_->Watch(englishBox, [this](QAbstractButton*) {
+        return game_.View().language ? ReadAloud::Words{} : ReadAloud::Words{FromCp1251(texts::EnglishBoxSpoken()), "en"};
+    });
+    readAloud_->Watch(russianBox, [this](QAbstractButton*) {
+        return game_.View().language ? ReadAloud::Words{} : ReadAloud::Words{FromCp1251(texts::RussianBoxSpoken()), "ru"};
+    });
+}
+
+QString QuizWindow::SpokenLanguage() const
+{
+    return game_.View().language == Language::English ? QStringLiteral("en") : QStringLiteral("ru");
+}
+
+void QuizWindow::SetReadAloud(bool on)
+{
+    readAloud_->SetOn(on);
+}
+
+bool QuizWindow::ReadAloudOn() const
+{
+    return readAloud_->On();
+}
+
+void QuizWindow::UseSpeaker(std::unique_ptr<platform::Speaker> speaker)
+{
+    readAloud_->UseSpeaker(std::move(speaker));
+}
+
+// After an answer: right or wrong, then the right answer; never before it,
+// since the picture's name is the answer.
+void QuizWindow::SayJudgement()
+{
+    const GameView& view = game_.View();
+    const Language language = *view.language;
+    QString rightAnswer;
+    std::string judgement;
+    for (std::size_t index = 0; index < view.outcomes.size(); ++index) {
+        switch (view.outcomes[index]) {
+        case AnswerOutcome::Right:
+            judgement = texts::RightOutcome(language);
+            [[fallthrough]];
+        case AnswerOutcome::TheRightAnswer:
+            rightAnswer = WithoutMnemonics(FromCp1251(view.captions[index]));
+            break;
+        case AnswerOutcome::Wrong:
+            judgement = texts::WrongOutcome(language);
+            break;
+        case AnswerOutcome::None:
+            break;
+        }
+    }
+    readAloud_->Say(FromCp1251(judgement) + QStringLiteral(". ") + rightAnswer, SpokenLanguage());
 }
 
 void QuizWindow::NameControls()
@@ -279,6 +346,11 @@ bool QuizWindow::HandleWindowKey(const QKeyEvent& event)
             return false;
         nextButton->Click();
         return true;
+    case Qt::Key_F2:
+        // The parent's choice, remembered for the next start.
+        SetReadAloud(!ReadAloudOn());
+        Preferences::SetReadAloud(ReadAloudOn());
+        return true;
     case Qt::Key_F5:
         onPlayAgain();
         return true;
@@ -370,14 +442,19 @@ void QuizWindow::onNextClicked()
 
 void QuizWindow::onAnswerClicked(int button)
 {
+    const bool open = game_.View().phase == GamePhase::Asking;
     game_.Answer(button);
     Render();
+    if (open && game_.View().phase == GamePhase::Judged)
+        SayJudgement();
 }
 
 void QuizWindow::Present()
 {
     Render();
     const GameView& view = game_.View();
+    if (view.phase == GamePhase::Ended)
+        readAloud_->Say(FromCp1251(texts::MarkSpoken(*view.language, view.mark)), SpokenLanguage());
     if (view.problem == GameProblem::QuestionFilesMissing)
         ShowMessage(texts::kQuestionFilesMissing);
     else if (view.problem == GameProblem::Error)
@@ -448,6 +525,7 @@ std::string SpokenOutcome(AnswerOutcome outcome, Language language)
 
 void QuizWindow::Render()
 {
+    const ReadAloud::Quiet quiet(*readAloud_);
     const GameView& view = game_.View();
     const GamePhase phase = view.phase;
     // Texts follow the chosen language; until then the credits are Russian

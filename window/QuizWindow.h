@@ -4,6 +4,7 @@
 #include "platform/TForm.h"
 #include "quiz/PictureIndex.h"
 #include "quiz/QuizFolder.h"
+#include "window/ReadAloud.h"
 
 #include <array>
 #include <memory>
@@ -30,6 +31,12 @@ public:
                         std::unique_ptr<RandomSource> random = std::make_unique<ClockRandomSource>());
 
     const GameView& Game() const { return game_.View(); }
+
+    // Answers and buttons read aloud (F2 turns it on and off).
+    void SetReadAloud(bool on);
+    bool ReadAloudOn() const;
+    // A test's speaker in place of the desktop's.
+    void UseSpeaker(std::unique_ptr<platform::Speaker> speaker);
 
     // The controls, in creation order: later ones lie above earlier ones.
     platform::TImage* background = nullptr;
@@ -85,8 +92,14 @@ private:
     // Keys of the window, beside 1 to 4: true when the key was one.
     bool HandleWindowKey(const QKeyEvent& event);
 
+    void WatchForReadAloud();
+    void SayJudgement();
+    // The language things are said in: the quiz's, or Russian before one is chosen.
+    QString SpokenLanguage() const;
+
     QuizFolder folder_;
     QuizGame game_;
+    ReadAloud* readAloud_ = nullptr;
     std::optional<PictureIndex> pictures_;  // listed at the first question
     // What the focus was last placed for: it moves only when the game moves on.
     GamePhase focusedPhase_ = GamePhase::ChoosingLanguage;

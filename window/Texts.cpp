@@ -138,6 +138,12 @@ std::string TheRightAnswer(Language language)
     return Pick(language, "the right answer", kRussian.view());
 }
 
+std::string MarkSpoken(Language language, int mark)
+{
+    static constexpr Cp1251Literal kRussian{"Твоя оценка: "};
+    return Pick(language, "Your mark: ", kRussian.view()) + MarkText(mark);
+}
+
 std::string WebDomain()
 {
     return PELNORA_WEB_DOMAIN;

@@ -50,6 +50,8 @@ std::string RussianBoxSpoken();
 std::string RightOutcome(Language language);
 std::string WrongOutcome(Language language);
 std::string TheRightAnswer(Language language);
+// The mark at the end, read aloud.
+std::string MarkSpoken(Language language, int mark);
 
 // The maker's web site: its domain as shown, and the address opened.
 std::string WebDomain();

@@ -1,7 +1,9 @@
 #include "platform/Cp1251.h"
 #include "platform/Desktop.h"
+#include "platform/Speech.h"
 #include "platform/TApplication.h"
 #include "quiz/CommandLine.h"
+#include "quiz/Preferences.h"
 #include "quiz/QuizFolder.h"
 #include "window/ChooseQuiz.h"
 #include "window/QuizWindow.h"
@@ -27,12 +29,14 @@ constexpr const char* kUsage =
     "\n"
     "  --choose       choose the quiz folder in a folder chooser first\n"
     "  --full-screen  play on the whole screen, everything drawn larger\n"
+    "  --read-aloud   read the buttons and answers aloud (needs speech-dispatcher)\n"
     "  -h, --help     print this help and exit\n"
     "  --version      print the version and exit\n"
     "\n"
     "Keys in the window:\n"
     "  1 to 4         press answer button 1 to 4\n"
     "  Enter          Next\n"
+    "  F2             read-aloud on or off (remembered for the next start)\n"
     "  F5             play the same quiz again from its first question\n"
     "  F11            full screen on or off (Esc leaves it)\n"
     "  Ctrl+O         open another quiz folder (before Begin)\n"
@@ -60,7 +64,7 @@ int RefuseFolder(int argc, char** argv, const std::string& problem)
 int main(int argc, char** argv)
 {
     const pelnora::CommandLine line =
-        pelnora::ParseCommandLine({argv + 1, argv + argc}, {{"--choose", ""}, {"--full-screen", ""}});
+        pelnora::ParseCommandLine({argv + 1, argv + argc}, {{"--choose", ""}, {"--full-screen", ""}, {"--read-aloud", ""}});
     if (const auto status = pelnora::AnswerWithoutRunning(line, "pelnora", kUsage))
         return *status;
     std::optional<pelnora::QuizFolder> folder;
@@ -81,5 +85,9 @@ int main(int argc, char** argv)
     }
     auto* window = application.CreateForm<pelnora::QuizWindow>(std::move(*folder));
     window->SetFullScreen(line.Has("--full-screen"));
+    // Asked for, or left on with F2 last time; a running screen reader
+    // already speaks, so then only when asked for.
+    window->SetReadAloud(line.Has("--read-aloud") ||
+                         (pelnora::Preferences::ReadAloud() && !pelnora::platform::ScreenReaderRunning()));
     return application.Run();
 }

@@ -1,0 +1,221 @@
+#include "JpegFixtures.h"
+#include "QuizText.h"
+#include "RecordingDesktop.h"
+#include "ScriptedRandom.h"
+#include "TempFolder.h"
+#include "WindowTestMain.h"
+#include "platform/Speech.h"
+#include "platform/TxpButton.h"
+#include "platform/TxpCheckBox.h"
+#include "window/QuizWindow.h"
+
+#include <QApplication>
+#include <QHoverEvent>
+#include <QTest>
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+using namespace pelnora;
+using namespace pelnora::platform;
+
+namespace {
+
+using testing::Lines;
+
+// What the window asked to be said, and how often it asked for silence.
+struct Heard {
+    std::vector<std::pair<QString, QString>> said;  // text, language
+    int stops = 0;
+};
+
+class FakeSpeaker final : public Speaker {
+public:
+    explicit FakeSpeaker(std::shared_ptr<Heard> heard) : heard_(std::move(heard)) {}
+    void Say(const QString& text, const QString& language) override { heard_->said.emplace_back(text, language); }
+    void Stop() override { ++heard_->stops; }
+
+private:
+    std::shared_ptr<Heard> heard_;
+};
+
+std::string SolidJpeg()
+{
+    QImage picture(40, 40, QImage::Format_RGB32);
+    picture.fill(qRgb(200, 0, 0));
+    const testing::Bytes bytes = testing::MakeJpeg(picture);
+    return std::string(bytes.begin(), bytes.end());
+}
+
+using Said = std::pair<QString, QString>;
+
+}  // namespace
+
+// Read-aloud with a fake speech engine: what is said, in which language,
+// for hover, keyboard focus, a long press, an answer and the mark.
+class ReadAloudTest final : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        dir = std::make_unique<testing::TempFolder>();
+        dir->Write("ris/ven.ani", Lines({"2", "red", "Red", "Green", "Blue", "Black", "red", "Fox", "Cat", "Dog", "Owl"}));
+        dir->Write("ris/vru.ani", Lines({"1", "red", "\xCA\xEE\xF2", "\xD1\xEE\xE2\xE0", "\xCB\xE8\xF1\xE0", "\xC5\xE6"}));
+        dir->Write("ris/red.jpg", SolidJpeg());
+        desktop = std::make_unique<testing::ScopedRecordingDesktop>();
+        form = std::make_unique<QuizWindow>(QuizFolder(dir->Path()),
+                                            std::make_unique<testing::ScriptedRandom>(testing::ScriptedRandom::InFileOrder()));
+        heard = std::make_shared<Heard>();
+        form->UseSpeaker(std::make_unique<FakeSpeaker>(heard));
+        form->Show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    }
+
+    void cleanup()
+    {
+        form.reset();
+        desktop.reset();
+        dir.reset();
+    }
+
+    void offItSaysNothing()
+    {
+        QVERIFY(!form->ReadAloudOn());
+        Rest(form->englishBox);
+        Click(form->englishBox);
+        Click(form->nextButton);
+        Rest(form->answerButtons[1]);
+        Click(form->answerButtons[1]);
+        QVERIFY(heard->said.empty());
+    }
+
+    void theBoxesSayTheirLanguageBeforeTheChoice()
+    {
+        form->SetReadAloud(true);
+        Rest(form->englishBox);
+        Rest(form->russianBox);
+        QCOMPARE(heard->said, (std::vector<Said>{{"English", "en"}, {QString::fromUtf8("Русский"), "ru"}}));
+        Click(form->russianBox);
+        heard->said.clear();
+        Rest(form->englishBox);  // chosen: the boxes are quiet
+        QVERIFY(heard->said.empty());
+        Rest(form->nextButton);
+        QCOMPARE(heard->said, (std::vector<Said>{{QString::fromUtf8("Начать"), "ru"}}));
+    }
+
+    // About 0.3 s of rest says the caption; passing over says nothing.
+    void restingOnAnAnswerSaysItInTheQuizLanguage()
+    {
+        form->SetReadAloud(true);
+        Click(form->englishBox);
+        Click(form->nextButton);
+        heard->said.clear();
+        Rest(form->answerButtons[0], ReadAloud::kHoverMs / 3);  // passing over
+        Rest(form->answerButtons[1]);
+        QCOMPARE(heard->said, (std::vector<Said>{{"Green", "en"}}));
+    }
+
+    // Tab says where it lands; the window's own focus moves stay quiet.
+    void theKeyboardFocusSaysTheCaption()
+    {
+        form->SetReadAloud(true);
+        Click(form->englishBox);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // Begin: the focus passes to the fourth answer
+        QVERIFY(heard->said.empty());
+        form->answerButtons[2]->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(heard->said, (std::vector<Said>{{"Black", "en"}}));
+    }
+
+    // A long press (a child holding a finger on the button) speaks and does
+    // not answer; a tap answers as a click.
+    void aLongPressSpeaksAndDoesNotAnswer()
+    {
+        form->SetReadAloud(true);
+        Click(form->englishBox);
+        Click(form->nextButton);
+        heard->said.clear();
+        const QPoint at = Centre(form->answerButtons[2]);
+        QTest::mousePress(form->windowHandle(), Qt::LeftButton, {}, at);
+        QTest::qWait(ReadAloud::kLongPressMs + 200);
+        QTest::mouseRelease(form->windowHandle(), Qt::LeftButton, {}, at);
+        QVERIFY(heard->said.size() >= 1);
+        QCOMPARE(heard->said.back(), (Said{"Blue", "en"}));
+        QCOMPARE(form->Game().phase, GamePhase::Asking);
+        QCOMPARE(form->Game().wrongCount, 0);
+        QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, at);
+        QCOMPARE(form->Game().wrongCount, 1);
+    }
+
+    // After the answer, never before: right or wrong, then the right answer;
+    // at the end, the mark.
+    void theAnswerAndTheMarkAreSaid()
+    {
+        form->SetReadAloud(true);
+        Click(form->englishBox);
+        Click(form->nextButton);
+        heard->said.clear();
+        Click(form->answerButtons[1]);  // wrong
+        QCOMPARE(heard->said, (std::vector<Said>{{"wrong. Red", "en"}}));
+        Click(form->nextButton);
+        Click(form->answerButtons[0]);  // right
+        QCOMPARE(heard->said.back(), (Said{"right. Fox", "en"}));
+        Click(form->nextButton);
+        QCOMPARE(heard->said.back(), (Said{"Your mark: 2", "en"}));
+    }
+
+    void russianQuizzesAreSaidInRussian()
+    {
+        form->SetReadAloud(true);
+        Click(form->russianBox);
+        Click(form->nextButton);
+        heard->said.clear();
+        Rest(form->answerButtons[1]);
+        Click(form->answerButtons[0]);
+        Click(form->nextButton);
+        QCOMPARE(heard->said, (std::vector<Said>{{QString::fromUtf8("Сова"), "ru"},
+                                                 {QString::fromUtf8("верно. Кот"), "ru"},
+                                                 {QString::fromUtf8("Твоя оценка: 5"), "ru"}}));
+    }
+
+    // F2 turns it off and on; off, what was being said stops.
+    void f2TurnsItOffAndOn()
+    {
+        form->SetReadAloud(true);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+        QVERIFY(!form->ReadAloudOn());
+        QVERIFY(heard->stops >= 1);
+        Rest(form->englishBox);
+        QVERIFY(heard->said.empty());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+        QVERIFY(form->ReadAloudOn());
+    }
+
+private:
+    static void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(5, 5)); }
+
+    QPoint Centre(QWidget* widget) const { return widget->mapTo(form.get(), widget->rect().center()); }
+
+    // The pointer rests on a control long enough to hear it (the hover
+    // events as Qt sends them when the pointer comes and goes).
+    static void Rest(QWidget* widget, int milliseconds = ReadAloud::kHoverMs + 150)
+    {
+        const QPointF inside = widget->rect().center();
+        QHoverEvent enter(QEvent::HoverEnter, inside, inside, QPointF(-1, -1));
+        QApplication::sendEvent(widget, &enter);
+        QTest::qWait(milliseconds);
+        QHoverEvent leave(QEvent::HoverLeave, QPointF(-1, -1), QPointF(-1, -1), inside);
+        QApplication::sendEvent(widget, &leave);
+    }
+
+    std::unique_ptr<testing::TempFolder> dir;
+    std::unique_ptr<testing::ScopedRecordingDesktop> desktop;
+    std::unique_ptr<QuizWindow> form;
+    std::shared_ptr<Heard> heard;
+};
+
+PELNORA_WINDOW_TEST_MAIN(ReadAloudTest)
+
+#include "ReadAloudTest.moc"

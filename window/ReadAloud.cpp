@@ -1,0 +1,114 @@
+#include "window/ReadAloud.h"
+
+#include <QAbstractButton>
+#include <QEvent>
+#include <QHash>
+#include <QFocusEvent>
+#include <QMouseEvent>
+
+namespace pelnora {
+
+ReadAloud::ReadAloud(QObject* parent)
+    : QObject(parent)
+{
+    hover_.setSingleShot(true);
+    hover_.setInterval(kHoverMs);
+    connect(&hover_, &QTimer::timeout, this, [this] {
+        if (hovered_)
+            SayWordsOf(hovered_);
+    });
+    longPress_.setSingleShot(true);
+    longPress_.setInterval(kLongPressMs);
+    connect(&longPress_, &QTimer::timeout, this, [this] {
+        if (!pressed_ || !pressed_->isDown())
+            return;
+        // Held: said, and the press is let go without pressing.
+        longPressed_ = true;
+        pressed_->setDown(false);
+        SayWordsOf(pressed_);
+    });
+}
+
+ReadAloud::~ReadAloud() = default;
+
+void ReadAloud::UseSpeaker(std::unique_ptr<platform::Speaker> speaker)
+{
+    speaker_ = std::move(speaker);
+}
+
+void ReadAloud::SetOn(bool on)
+{
+    on_ = on;
+    if (on && !speaker_)
+        speaker_ = platform::MakeDesktopSpeaker();
+    if (!on) {
+        hover_.stop();
+        longPress_.stop();
+        if (speaker_)
+            speaker_->Stop();
+    }
+}
+
+void ReadAloud::Watch(QAbstractButton* button, WordsOf words)
+{
+    watched_.insert(button, std::move(words));
+    button->setAttribute(Qt::WA_Hover);
+    button->installEventFilter(this);
+}
+
+void ReadAloud::Say(const QString& text, const QString& language)
+{
+    if (on_ && speaker_ && !text.isEmpty())
+        speaker_->Say(text, language);
+}
+
+void ReadAloud::SayWordsOf(QAbstractButton* button)
+{
+    const auto words = watched_.constFind(button);
+    if (words == watched_.constEnd())
+        return;
+    const Words said = (*words)(button);
+    Say(said.text, said.language);
+}
+
+bool ReadAloud::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* button = qobject_cast<QAbstractButton*>(watched);
+    if (!on_ || button == nullptr || !watched_.contains(watched))
+        return QObject::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::HoverEnter:
+        hovered_ = button;
+        hover_.start();
+        break;
+    case QEvent::HoverLeave:
+        if (hovered_ == button)
+            hover_.stop();
+        break;
+    case QEvent::FocusIn: {
+        // Moved by the keyboard; the window's own focus moves stay quiet.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (quiet_ == 0 &&
+            (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason))
+            SayWordsOf(button);
+        break;
+    }
+    case QEvent::MouseButtonPress:
+        pressed_ = button;
+        longPressed_ = false;
+        longPress_.start();
+        break;
+    case QEvent::MouseButtonRelease:
+        longPress_.stop();
+        if (longPressed_ && pressed_ == button) {
+            longPressed_ = false;
+            return true;  // a long press speaks and does not answer
+        }
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+}  // namespace pelnora

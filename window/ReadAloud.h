@@ -1,0 +1,78 @@
+#pragma once
+
+#include "platform/Speech.h"
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+class QAbstractButton;
+
+namespace pelnora {
+
+// Reads the buttons aloud for a child who cannot read yet: a button's
+// caption when the pointer rests on it for a moment, when it takes the
+// keyboard focus, or on a long press (which then does not press it). Off,
+// it says nothing and changes nothing.
+class ReadAloud final : public QObject {
+public:
+    // What a button says and in which language ("en" or "ru"), asked when it is said.
+    struct Words {
+        QString text;
+        QString language;
+    };
+    using WordsOf = std::function<Words(QAbstractButton*)>;
+
+    explicit ReadAloud(QObject* parent = nullptr);
+    ~ReadAloud() override;
+
+    // The speaker is made when read-aloud is first turned on; a test puts
+    // its own in place before.
+    void UseSpeaker(std::unique_ptr<platform::Speaker> speaker);
+    void SetOn(bool on);
+    bool On() const { return on_; }
+
+    // Watches a button for hover, focus and long presses.
+    void Watch(QAbstractButton* button, WordsOf words);
+
+    // Says something at once, stopping what is being said.
+    void Say(const QString& text, const QString& language);
+
+    // While the window moves the focus itself (as controls are disabled, say),
+    // focus changes are not the child's and say nothing.
+    class Quiet final {
+    public:
+        explicit Quiet(ReadAloud& readAloud) : readAloud_(readAloud) { ++readAloud_.quiet_; }
+        ~Quiet() { --readAloud_.quiet_; }
+        Quiet(const Quiet&) = delete;
+        Quiet& operator=(const Quiet&) = delete;
+
+    private:
+        ReadAloud& readAloud_;
+    };
+
+    static constexpr int kHoverMs = 300;
+    static constexpr int kLongPressMs = 600;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void SayWordsOf(QAbstractButton* button);
+
+    std::unique_ptr<platform::Speaker> speaker_;
+    bool on_ = false;
+    QHash<QObject*, WordsOf> watched_;
+    QTimer hover_;
+    QPointer<QAbstractButton> hovered_;
+    QTimer longPress_;
+    QPointer<QAbstractButton> pressed_;
+    bool longPressed_ = false;
+    int quiet_ = 0;
+};
+
+}  // namespace pelnora
