@@ -18,6 +18,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt finds its platform plugin at run time, which shlibdeps cannot see.
 # The look is drawn in Liberation Sans (Arial and MS Sans Serif map onto it).
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2")
+# Read-aloud speaks through these; without them the game plays as ever and
+# says once that read-aloud is unavailable.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-speech-speechd-plugin, speech-dispatcher, speech-dispatcher-espeak-ng")
 # CPack puts the summary first and indents the rest; an empty line becomes " .".
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Pelnora shows a picture, and the child names what it shows by pressing one
 of four answer buttons. Right and wrong answers are coloured and counted, a

@@ -336,6 +336,14 @@ bool QuizWindow::HandleWindowKey(const QKeyEvent& event)
     }
     if (modifiers != Qt::NoModifier)
         return false;
+    // Keys 1 to 4, on the main row or the number pad, press the answer
+    // buttons while an answer may be given, exactly as a click does.
+    if (const int index = event.key() - Qt::Key_1; index >= 0 && index < 4) {
+        TxpButton* button = answerButtons[static_cast<std::size_t>(index)];
+        if (game_.View().phase == GamePhase::Asking && button->Enabled())
+            button->Click();
+        return true;
+    }
     switch (event.key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -380,13 +388,7 @@ bool QuizWindow::eventFilter(QObject* watched, QEvent* event)
 
 void QuizWindow::keyPressEvent(QKeyEvent* event)
 {
-    // Keys 1 to 4, on the main row or the number pad, press the answer
-    // buttons while an answer may be given, exactly as a click does.
-    const int index = event->key() - Qt::Key_1;
-    if (index >= 0 && index < 4 && event->modifiers() == (event->modifiers() & Qt::KeypadModifier)) {
-        TxpButton* button = answerButtons[static_cast<std::size_t>(index)];
-        if (game_.View().phase == GamePhase::Asking && button->Enabled())
-            button->Click();
+    if (HandleWindowKey(*event)) {
         event->accept();
         return;
     }
@@ -525,6 +527,11 @@ std::string SpokenOutcome(AnswerOutcome outcome, Language language)
 
 void QuizWindow::Render()
 {
+    // First in line for the next key, before the accessibility bridge's own
+    // filter: the bridge holds a key back and hands it later to the control
+    // that had the focus, which by then may be disabled (Next, once pressed),
+    // and the key is lost.
+    qApp->installEventFilter(this);
     const ReadAloud::Quiet quiet(*readAloud_);
     const GameView& view = game_.View();
     const GamePhase phase = view.phase;

@@ -2,7 +2,8 @@
 # The real program's screen-reader tree over AT-SPI, the bus screen readers
 # read: starts pelnora on a small quiz in a private D-Bus session with
 # accessibility on, and lets atspi_check.py walk and drive the tree.
-# Usage: atspi.sh PATH-TO-PELNORA (run under xvfb-run by CTest).
+# With --keys the game is played by keys alone, the bridge on.
+# Usage: atspi.sh PATH-TO-PELNORA [--keys] (run under xvfb-run by CTest).
 set -euo pipefail
 program=$(realpath "$1")
 here=$(cd "$(dirname "$0")" && pwd)
@@ -22,12 +23,12 @@ echo "\$1" >> "$work/opened"
 SCRIPT
 chmod +x "$work/browser"
 
-export WORK="$work" PROGRAM="$program"
+export WORK="$work" PROGRAM="$program" MODE="${2:-}"
 exec dbus-run-session -- bash -c '
   QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 BROWSER="$WORK/browser" "$PROGRAM" "$WORK" 2>/dev/null &
   pid=$!
   status=0
-  /usr/bin/python3 "'"$here"'/atspi_check.py" "$WORK/opened" || status=$?
+  /usr/bin/python3 "'"$here"'/atspi_check.py" "$WORK/opened" $MODE || status=$?
   kill $pid 2>/dev/null || true
   exit $status
 ' 2> >(grep -v -e "fd limit" -e "Activating service" -e "Successfully activated" -e "SpiRegistry" >&2)

@@ -2,6 +2,7 @@
 start, after activating the web link through AT-SPI, and after one question
 answered through AT-SPI actions. Prints the tree at each step."""
 import os
+import subprocess
 import sys
 import time
 
@@ -136,4 +137,46 @@ def main():
     print("1 passed, 0 failed")
 
 
-main()
+def key(name):
+    subprocess.run(["xdotool", "key", name], check=True)
+
+
+def keyboard_game():
+    """A whole game by keys while the bridge is on: Tab and Space to the
+    English box, Enter, keys 1 to 4 on the main row and the keypad."""
+    app = find_app()
+    wait_for(app, ["check box 'English'"], "start")
+    window = subprocess.run(["xdotool", "search", "--name", "^Pelnora 1\\.0$"], capture_output=True, text=True)
+    subprocess.run(["xdotool", "windowfocus", "--sync", window.stdout.split()[0]], check=False)
+    # From the first answer button past the other three to EN (Begin is
+    # disabled, so no tab stop, until a language is chosen).
+    for _ in range(4):
+        key("Tab")
+    key("space")
+    wait_for(app, ["push button 'Begin'"], "English ticked by keys")
+    key("Return")
+    wait_for(app, ["push button 'Owl'", "label 'Questions: 2'"], "Begin by Enter")
+    key("3")
+    wait_for(app, ["label 'Right answers: 1'"], "key 3")
+    key("Return")
+    wait_for(app, ["push button 'Fox'"], "Next by Enter")
+    # The keypad gives digits with Num Lock on (off, its 2 is an arrow).
+    leds = subprocess.run(["xset", "q"], capture_output=True, text=True).stdout
+    if "Num Lock:   off" in leds or "Num Lock: off" in leds:
+        key("Num_Lock")
+    # The answers are shuffled: press a wrong one, by its place on the keypad.
+    answers = [n.name for n in pyatspi.findAllDescendants(app, lambda n: n.getRoleName() == "push button")
+               if n.name in ("Fox", "Dog", "Cat", "Cow")]
+    wrong = next(i for i, name in enumerate(answers) if name != "Fox")
+    key(f"KP_{wrong + 1}")
+    wait_for(app, ["label 'Wrong answers: 1'", "push button 'Fox' (the right answer)"], f"keypad {wrong + 1}")
+    key("Return")
+    wait_for(app, ["label '2'"], "the mark after keys only")
+    print("A whole game by keys over the bridge: mark 2")
+    print("1 passed, 0 failed")
+
+
+if len(sys.argv) > 2 and sys.argv[2] == "--keys":
+    keyboard_game()
+else:
+    main()
