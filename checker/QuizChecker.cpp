@@ -168,6 +168,8 @@ private:
         const fs::path pictures = folder_.Pictures();
         struct stat facts {};
         if (::stat(pictures.c_str(), &facts) != 0) {
+            if (errno == ENOENT && options_.englishText && options_.russianText)
+                return true;  // an editor's quiz not saved yet: its texts are all there is
             if (errno == ENOENT) {
                 Add(kPictureFolder, 0, Severity::Error, Say::NoPictureFolder);
                 return false;
@@ -198,6 +200,11 @@ private:
         reading.language = language;
         reading.path = QuestionFileInQuiz(language).string();
         const fs::path filePath = folder_.QuestionFile(language);
+        QuestionFile file;
+        if (const auto& text = language == Language::English ? options_.englishText : options_.russianText) {
+            file.AttachBytes(*text);
+            return ReadFrom(file, std::move(reading));
+        }
         std::error_code error;
         if (!fs::exists(filePath, error))
             return reading;  // told with the other file in mind
@@ -210,7 +217,6 @@ private:
             return reading;
         }
 
-        QuestionFile file;
         try {
             file.Open(filePath);
         } catch (const InputOutputError& failure) {
@@ -218,6 +224,11 @@ private:
             report_.unreadable = true;
             return reading;
         }
+        return ReadFrom(file, std::move(reading));
+    }
+
+    Reading ReadFrom(QuestionFile& file, Reading reading)
+    {
         reading.read = true;
         reading.encoding = file.Encoding();
         file.OnLine = [this, &reading, &file](const std::string& text) {
@@ -251,8 +262,8 @@ private:
     void ReportMissingFiles(const Reading& english, const Reading& russian)
     {
         std::error_code error;
-        const bool englishThere = fs::exists(folder_.QuestionFile(Language::English), error);
-        const bool russianThere = fs::exists(folder_.QuestionFile(Language::Russian), error);
+        const bool englishThere = options_.englishText || fs::exists(folder_.QuestionFile(Language::English), error);
+        const bool russianThere = options_.russianText || fs::exists(folder_.QuestionFile(Language::Russian), error);
         if (englishThere && !russianThere)
             Add(russian.path, 0, Severity::Error, Say::OtherLanguageMissing, {english.path, russian.path});
         else if (russianThere && !englishThere)
@@ -352,6 +363,9 @@ private:
         const std::string& name = block.pictureName;
         if (question.picture) {
             pictureUses_.emplace(*question.picture, std::make_pair(path, question.line));
+        } else if (options_.pendingPictures.contains(block.pictureNameAsWritten.empty() ? Utf8(name)
+                                                                                       : block.pictureNameAsWritten)) {
+            // written at the next save
         } else if (HasControls(name)) {
             Add(path, question.line, Severity::Error, Say::PictureNameHasControls, {Shown(name)});
         } else if (!PicturePlaceOf(name)) {

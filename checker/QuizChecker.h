@@ -3,6 +3,8 @@
 #include "checker/CheckerTexts.h"
 #include "quiz/QuizFolder.h"
 
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -28,6 +30,12 @@ struct CheckReport {
 struct CheckOptions {
     bool russian = false;
     bool verbose = false;  // notes that are only worth knowing, such as a file read as UTF-8
+    // An editor's unsaved quiz: question-file text checked in place of the
+    // files, and pictures it will write at its next save (names as in the
+    // question file), taken as there and fine.
+    std::optional<std::string> englishText;
+    std::optional<std::string> russianText;
+    std::set<std::string> pendingPictures;
 };
 
 // Checks the quiz in the folder the way the program will read it: both

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QImage>
+#include <QRect>
+#include <QString>
+
+#include <optional>
+
+namespace pelnora::editor {
+
+// The side of the square a new picture is saved at: twice the picture
+// area, so it stays sharp on a screen twice as dense or drawn full screen.
+inline constexpr int kSavedPictureSide = 464;
+
+// A photo as Qt reads it (JPEG, PNG, WebP, GIF, BMP, ...), turned the way
+// its EXIF orientation says; nothing when it cannot be read.
+std::optional<QImage> ReadPhoto(const QString& file, QString* problem = nullptr);
+
+// The largest square in the middle of a picture of this size.
+QRect CentredSquare(QSize size);
+
+// The square cut out of the photo and sized for the quiz.
+QImage Cropped(const QImage& photo, const QRect& square);
+
+}  // namespace pelnora::editor
