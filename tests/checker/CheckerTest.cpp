@@ -460,8 +460,14 @@ TEST(Checker, ReadsAHugeFileInBoundedMemory)
     testing::TempFolder dir;
     WriteGoodQuiz(dir);
     dir.Write("ris/ven.ani", "1\n" + kQuestion1 + std::string(20'000'000, '\n'));
-    const CommandRun run = RunCommand("ulimit -v 1000000; LC_ALL=C " + std::string(PELNORA_CHECK) + " " +
-                                      Quoted(dir.Path()));
+#if defined(__SANITIZE_ADDRESS__)
+    // AddressSanitizer reserves terabytes of address space: no ulimit there;
+    // the plain build holds the checker to one gigabyte.
+    const std::string limit;
+#else
+    const std::string limit = "ulimit -v 1000000; ";
+#endif
+    const CommandRun run = RunCommand(limit + "LC_ALL=C " + std::string(PELNORA_CHECK) + " " + Quoted(dir.Path()));
     EXPECT_NE(run.output.find("the English file has 1 question, the Russian one 2"), std::string::npos) << run.output;
     EXPECT_EQ(run.status, 0) << run.output;
 }

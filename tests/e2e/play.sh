@@ -90,6 +90,9 @@ done
 eval "$(xdotool getwindowgeometry --shell "$wid")"
 wx=$X wy=$Y
 [ "$WIDTH" = 510 ] && [ "$HEIGHT" = 268 ] || fail "window is ${WIDTH}x${HEIGHT}, not 510x268"
+# A slow start (a sanitizer build) maps the window before its first paint: black.
+painted() { ! near "$(pixel 3 3)" "0,0,0" 10; }
+until_shown painted || fail "the window was never painted"
 for _ in $(seq 1 15); do
     shot
     for y in 81 118 155 192; do

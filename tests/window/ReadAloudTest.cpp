@@ -139,7 +139,7 @@ private slots:
         heard->said.clear();
         const QPoint at = Centre(form->answerButtons[2]);
         QTest::mousePress(form->windowHandle(), Qt::LeftButton, {}, at);
-        QTest::qWait(ReadAloud::kLongPressMs + 200);
+        QTest::qWait(ReadAloud::kLongPressMs + 700);
         QTest::mouseRelease(form->windowHandle(), Qt::LeftButton, {}, at);
         QVERIFY(heard->said.size() >= 1);
         QCOMPARE(heard->said.back(), (Said{"Blue", "en"}));
@@ -200,7 +200,7 @@ private:
 
     // The pointer rests on a control long enough to hear it (the hover
     // events as Qt sends them when the pointer comes and goes).
-    static void Rest(QWidget* widget, int milliseconds = ReadAloud::kHoverMs + 150)
+    static void Rest(QWidget* widget, int milliseconds = ReadAloud::kHoverMs + 700)
     {
         const QPointF inside = widget->rect().center();
         QHoverEvent enter(QEvent::HoverEnter, inside, inside, QPointF(-1, -1));
