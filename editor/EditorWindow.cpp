@@ -1,6 +1,7 @@
 #include "editor/EditorWindow.h"
 
 #include "checker/QuizChecker.h"
+#include "editor/CropView.h"
 #include "editor/PictureCrop.h"
 #include "engine/Cp1251Codec.h"
 #include "engine/QuizFiles.h"
@@ -187,7 +188,10 @@ void EditorWindow::BuildEditor()
     picture_ = new QLabel;
     picture_->setFixedSize(kPictureArea);
     picture_->setAccessibleName(tr("Picture as the child sees it"));
-    grid->addWidget(picture_, 0, 0, 1, 3);
+    grid->addWidget(picture_, 0, 0, 1, 1);
+    crop_ = new CropView;
+    connect(crop_, &CropView::SquareChanged, this, &EditorWindow::SetCrop);
+    grid->addWidget(crop_, 0, 1, 1, 2);
     grid->addWidget(new QLabel(tr("English")), 1, 1);
     grid->addWidget(new QLabel(QString::fromUtf8("Русский")), 1, 2);
     for (int row = 0; row < 4; ++row) {
@@ -381,6 +385,8 @@ void EditorWindow::ShowQuestion(int index)
     picture_->setPixmap(valid ? GamePicture(document_.questions[static_cast<std::size_t>(index)], folder_,
                                             kPictureAreaSide)
                               : QPixmap());
+    const EditedQuestion* question = valid ? &document_.questions[static_cast<std::size_t>(index)] : nullptr;
+    crop_->SetPhoto(question && question->photo ? *question->photo : QImage(), question ? question->square : QRect());
     showing_ = false;
 }
 
@@ -392,6 +398,20 @@ void EditorWindow::MarkUnshowable(QLineEdit* field)
     const bool lost = loss.unmappable > 0 || loss.broken > 0;
     field->setStyleSheet(lost ? QStringLiteral("background: #ffd0d0") : QString());
     field->setToolTip(lost ? tr("The game cannot show some of these characters: they show as \"?\"") : QString());
+}
+
+void EditorWindow::SetCrop(const QRect& square)
+{
+    const int index = CurrentQuestion();
+    if (index < 0 || !document_.questions[static_cast<std::size_t>(index)].photo)
+        return;
+    Change(tr("Move the crop frame"),
+           [index, square](std::vector<EditedQuestion>& questions) {
+               EditedQuestion& question = questions[static_cast<std::size_t>(index)];
+               question.square = square;
+               question.newPicture = Cropped(*question.photo, square);
+           },
+           5000 + index);
 }
 
 void EditorWindow::MoveQuestion(int by)
@@ -445,7 +465,9 @@ void EditorWindow::AddPictures(const QStringList& files)
             if (!photo)
                 continue;
             EditedQuestion question;
-            question.newPicture = Cropped(*photo, CentredSquare(photo->size()));
+            question.photo = Reduced(*photo);
+            question.square = CentredSquare(question.photo->size());
+            question.newPicture = Cropped(*question.photo, question.square);
             question.picture = QFileInfo(file).completeBaseName();
             added.push_back(std::move(question));
         }
@@ -459,7 +481,9 @@ void EditorWindow::PasteImage()
     if (pasted.isNull())
         return;
     EditedQuestion question;
-    question.newPicture = Cropped(pasted, CentredSquare(pasted.size()));
+    question.photo = Reduced(pasted);
+    question.square = CentredSquare(question.photo->size());
+    question.newPicture = Cropped(*question.photo, question.square);
     question.picture = QStringLiteral("picture");
     const int index = static_cast<int>(document_.questions.size());
     Change(tr("Paste picture"), [question](std::vector<EditedQuestion>& questions) { questions.push_back(question); });

@@ -45,6 +45,8 @@ public:
     void SelectQuestion(int index);
     // The findings shown in the panel, as the checker words them.
     QStringList Findings() const;
+    // Moves the crop frame of the current question's new picture.
+    void SetCrop(const QRect& square);
     // Runs the checker now instead of a moment after the last change.
     void CheckNow();
 
@@ -77,6 +79,7 @@ private:
     QListWidget* recent_ = nullptr;
     QListWidget* questionList_ = nullptr;
     QLabel* picture_ = nullptr;
+    class CropView* crop_ = nullptr;
     std::array<std::array<QLineEdit*, 4>, 2> answers_{};  // English, Russian
     QListWidget* findings_ = nullptr;
     QTimer checkSoon_;

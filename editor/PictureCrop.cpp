@@ -19,6 +19,14 @@ std::optional<QImage> ReadPhoto(const QString& file, QString* problem)
     return photo;
 }
 
+QImage Reduced(const QImage& photo)
+{
+    if (std::max(photo.width(), photo.height()) <= kKeptPhotoSide)
+        return photo.convertToFormat(QImage::Format_RGB32);
+    return photo.scaled(kKeptPhotoSide, kKeptPhotoSide, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+        .convertToFormat(QImage::Format_RGB32);
+}
+
 QRect CentredSquare(QSize size)
 {
     const int side = std::min(size.width(), size.height());

@@ -16,6 +16,11 @@ inline constexpr int kSavedPictureSide = 464;
 // its EXIF orientation says; nothing when it cannot be read.
 std::optional<QImage> ReadPhoto(const QString& file, QString* problem = nullptr);
 
+// What is kept of a photo while its crop may still move: at most this many
+// pixels on its long side, plenty for the saved square.
+inline constexpr int kKeptPhotoSide = 1200;
+QImage Reduced(const QImage& photo);
+
 // The largest square in the middle of a picture of this size.
 QRect CentredSquare(QSize size);
 

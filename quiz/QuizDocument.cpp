@@ -65,7 +65,7 @@ void ReplaceFile(const fs::path& target, const std::string& bytes, const QuizDoc
 bool EditedQuestion::operator==(const EditedQuestion& other) const
 {
     return picture == other.picture && english == other.english && russian == other.russian &&
-           newPicture.has_value() == other.newPicture.has_value();
+           newPicture.has_value() == other.newPicture.has_value() && square == other.square;
 }
 
 QuizDocument QuizDocument::New()
@@ -185,6 +185,7 @@ void QuizDocument::Save(const fs::path& quizFolder, const WriteBytes& write)
         ReplaceFile(pictures / (question.picture.toStdString() + ".jpg"),
                     platform::EncodeJpeg(*question.newPicture).toStdString(), write);
         question.newPicture.reset();
+        question.photo.reset();  // saved: the picture is the quiz's now
     }
     for (const Language language : {Language::English, Language::Russian}) {
         FileForm& form = language == Language::English ? english_ : russian_;

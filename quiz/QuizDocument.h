@@ -3,6 +3,7 @@
 #include "engine/Language.h"
 
 #include <QImage>
+#include <QRect>
 #include <QString>
 
 #include <array>
@@ -20,8 +21,11 @@ struct EditedQuestion {
     QString picture;                 // the picture's name in ris, without .jpg
     std::array<QString, 4> english;
     std::array<QString, 4> russian;
-    // A picture added in the editor, cropped and sized, written at the next save.
+    // A picture added in the editor, cropped and sized, written at the next save...
     std::optional<QImage> newPicture;
+    // ...cut from this photo (reduced), where its square may still move.
+    std::optional<QImage> photo;
+    QRect square;
 
     std::array<QString, 4>& Answers(Language language) { return language == Language::English ? english : russian; }
     const std::array<QString, 4>& Answers(Language language) const

@@ -84,6 +84,36 @@ private slots:
         QCOMPARE(cropped.pixel(kSavedPictureSide / 2, kSavedPictureSide / 2), qRgb(0, 0, 255));
     }
 
+    // The frame moved over the photo: the saved square follows it.
+    void theCropFrameMovesAndTheSavedPictureFollows()
+    {
+        QImage halves(800, 400, QImage::Format_RGB32);
+        halves.fill(Qt::red);
+        for (int y = 0; y < 400; ++y)
+            for (int x = 400; x < 800; ++x)
+                halves.setPixel(x, y, qRgb(0, 0, 255));
+        const QString file = QString::fromStdString((dir->Path() / "halves.png").string());
+        halves.save(file);
+        window->AddPictures({file});
+        QTRY_COMPARE(window->Document().questions.size(), std::size_t{1});
+        window->SelectQuestion(0);
+        const EditedQuestion& added = window->Document().questions[0];
+        QCOMPARE(added.square, QRect(200, 0, 400, 400));  // the centred square
+        window->SetCrop(QRect(400, 0, 400, 400));            // moved onto the blue half
+        const EditedQuestion& moved = window->Document().questions[0];
+        QCOMPARE(moved.newPicture->pixel(kSavedPictureSide / 2, kSavedPictureSide / 2), qRgb(0, 0, 255));
+        window->Change("answers", [](std::vector<EditedQuestion>& q) {
+            q[0].english = {"Blue", "Red", "Green", "Black"};
+            q[0].russian = q[0].english;
+        });
+        QVERIFY(window->Save());
+        const QImage saved(QString::fromStdString((dir->Path() / "quiz/ris/blue.jpg").string()));
+        QCOMPARE(saved.size(), QSize(kSavedPictureSide, kSavedPictureSide));
+        QVERIFY(qBlue(saved.pixel(10, 10)) > 200 && qRed(saved.pixel(10, 10)) < 60);
+        QVERIFY(!fs::exists(dir->Path() / "halves.jpg"));  // the original stays as it is
+        QVERIFY(fs::exists(dir->Path() / "halves.png"));
+    }
+
     void everyChangeIsUndoneAndRedone()
     {
         window->AddPictures({Photo(*dir, "a.png"), Photo(*dir, "b.png")});
