@@ -104,7 +104,7 @@ QString RowName(int row)
 
 EditorWindow::EditorWindow()
 {
-    setWindowTitle(tr("Pelnora Quiz Editor"));
+    setWindowTitle(tr("Pelnora Quiz Editor") + QStringLiteral("[*]"));
     setAcceptDrops(true);
     pages_ = new QStackedWidget(this);
     setCentralWidget(pages_);
@@ -290,13 +290,13 @@ bool EditorWindow::OpenQuiz(const QString& folder)
 {
     const QuizFolderOpening opening = OpenQuizFolder(folder.toStdString());
     if (!opening.folder) {
-        QMessageBox::warning(this, windowTitle(), QString::fromStdString(opening.problem));
+        QMessageBox::warning(this, tr("Pelnora Quiz Editor"), QString::fromStdString(opening.problem));
         return false;
     }
     try {
         document_ = QuizDocument::Load(opening.folder->Root());
     } catch (const std::exception& error) {
-        QMessageBox::warning(this, windowTitle(), QString::fromStdString(error.what()));
+        QMessageBox::warning(this, tr("Pelnora Quiz Editor"), QString::fromStdString(error.what()));
         return false;
     }
     folder_ = opening.folder->Root();
@@ -511,7 +511,7 @@ bool EditorWindow::Save()
     try {
         document_.Save(*folder_);
     } catch (const std::exception& error) {
-        QMessageBox::warning(this, windowTitle(), QString::fromStdString(error.what()));
+        QMessageBox::warning(this, tr("Pelnora Quiz Editor"), QString::fromStdString(error.what()));
         return false;
     }
     Preferences::RememberQuiz(*folder_);
@@ -565,7 +565,7 @@ bool EditorWindow::AskToSave()
 {
     if (!Modified())
         return true;
-    const auto answer = QMessageBox::question(this, windowTitle(), tr("Save the changes to this quiz?"),
+    const auto answer = QMessageBox::question(this, tr("Pelnora Quiz Editor"), tr("Save the changes to this quiz?"),
                                               QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
     if (answer == QMessageBox::Save)
         return Save();

@@ -1,0 +1,104 @@
+// The quiz editor with real photos: how soon a 12-megapixel photo's preview
+// is in the list, how the window answers while 50 of them are added, and how
+// long saving a 50-question quiz takes. Run offscreen:
+// QT_QPA_PLATFORM=offscreen build/bench/editor_benchmark
+#include "JpegFixtures.h"
+#include "editor/EditorWindow.h"
+#include "platform/Fonts.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QStandardPaths>
+#include <QTimer>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace pelnora;
+
+struct Run {
+    double worstStallMs = 0;
+    double totalMs = 0;
+};
+
+// Runs `act`, then the event loop until `done`, timing a 5 ms timer's gaps.
+Run Measure(const std::function<void()>& act, const std::function<bool()>& done)
+{
+    QElapsedTimer clock;
+    clock.start();
+    qint64 last = clock.nsecsElapsed();
+    Run run;
+    QTimer tick;
+    tick.setInterval(5);
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        const qint64 now = clock.nsecsElapsed();
+        run.worstStallMs = std::max(run.worstStallMs, (now - last) / 1e6);
+        last = now;
+    });
+    tick.start();
+    QTimer::singleShot(0, act);
+    while (!done() && clock.elapsed() < 120'000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    run.totalMs = clock.nsecsElapsed() / 1e6;
+    return run;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    std::setvbuf(stdout, nullptr, _IONBF, 0);
+    QStandardPaths::setTestModeEnabled(true);  // no recent-quiz list written
+    QApplication application(argc, argv);
+    platform::InstallFontSubstitutions();
+
+    const fs::path work = fs::temp_directory_path() / "pelnora-editor-benchmark";
+    fs::remove_all(work);
+    fs::create_directories(work / "quiz");
+    std::printf("making a 12-megapixel photo...\n");
+    const testing::Bytes photo = testing::MakeJpeg(testing::MakePhotoLikePicture(4000, 3000));
+    QStringList photos;
+    for (int i = 0; i < 50; ++i) {
+        const fs::path file = work / ("photo-" + std::to_string(i) + ".jpg");
+        std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(photo.data()),
+                                                    static_cast<std::streamsize>(photo.size()));
+        photos.append(QString::fromStdString(file.string()));
+    }
+
+    editor::EditorWindow window;
+    window.OpenQuiz(QString::fromStdString((work / "quiz").string()));
+    window.show();
+    QCoreApplication::processEvents();
+
+    const Run one = Measure([&] { window.AddPictures({photos.front()}); },
+                            [&] { return window.Document().questions.size() == 1; });
+    std::printf("one 12 MP photo: preview in the list after %.0f ms (target at most 300), worst stall %.1f ms\n",
+                one.totalMs, one.worstStallMs);
+
+    const Run fifty = Measure([&] { window.AddPictures(photos); },
+                              [&] { return window.Document().questions.size() == 51; });
+    std::printf("50 photos at once: all previews after %.0f ms (target at most 8000), worst stall %.1f ms (target at "
+                "most 50)\n",
+                fifty.totalMs, fifty.worstStallMs);
+
+    window.Change("answers", [](std::vector<EditedQuestion>& questions) {
+        int n = 0;
+        for (EditedQuestion& question : questions) {
+            question.english = {QStringLiteral("Animal %1").arg(++n), "Fox", "Cat", "Dog"};
+            question.russian = question.english;
+        }
+    });
+    QElapsedTimer save;
+    save.start();
+    window.Save();
+    std::printf("saving the %zu-question quiz with its new pictures: %lld ms (target under 1000)\n",
+                window.Document().questions.size(), static_cast<long long>(save.elapsed()));
+    window.Undo().setClean();
+    fs::remove_all(work);
+    return 0;
+}
