@@ -224,6 +224,7 @@ void EditorWindow::BuildEditor()
 
     findings_ = new QListWidget;
     findings_->setAccessibleName(tr("What the checker found"));
+    connect(findings_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { findings_->itemActivated(item); });
     connect(findings_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
         // "ris/ven.ani:12: ..." belongs to question (12 - 2) / 5 + 1.
         const QString text = item->text();
@@ -337,17 +338,31 @@ void EditorWindow::Change(const QString& what, const std::function<void(std::vec
 
 void EditorWindow::Show(const std::vector<EditedQuestion>& questions)
 {
+    // The list is updated in place: rebuilding it would take the focus from
+    // the answer being typed.
     showing_ = true;
-    const int current = questionList_->currentRow();
-    questionList_->clear();
-    for (const EditedQuestion& question : questions) {
-        auto* item = new QListWidgetItem(QIcon(GamePicture(question, folder_, 64)),
-                                         question.english[0].isEmpty() ? question.picture : question.english[0]);
-        questionList_->addItem(item);
+    const int count = static_cast<int>(questions.size());
+    while (questionList_->count() > count)
+        delete questionList_->takeItem(questionList_->count() - 1);
+    while (questionList_->count() < count)
+        questionList_->addItem(new QListWidgetItem);
+    for (int i = 0; i < count; ++i) {
+        const EditedQuestion& question = questions[static_cast<std::size_t>(i)];
+        QListWidgetItem* item = questionList_->item(i);
+        const QString text = question.english[0].isEmpty() ? question.picture : question.english[0];
+        if (item->text() != text)
+            item->setText(text);
+        // Decoding a picture again for every letter typed would be slow.
+        const QString key = question.picture + QStringLiteral("|") +
+                            QString::number(question.newPicture ? question.newPicture->cacheKey() : 0);
+        if (item->data(Qt::UserRole).toString() != key) {
+            item->setIcon(QIcon(GamePicture(question, folder_, 64)));
+            item->setData(Qt::UserRole, key);
+        }
     }
     showing_ = false;
-    if (current >= 0 && current < questionList_->count())
-        questionList_->setCurrentRow(current);
+    if (questionList_->currentRow() < 0 && count > 0)
+        questionList_->setCurrentRow(0);
     else
         ShowQuestion(questionList_->currentRow());
 }
