@@ -121,16 +121,18 @@ try:
     game.terminate()
     game.wait(5)
 
-    # The speech service out of reach: the game says so once and plays on.
-    silent = play({"SPEECHD_ADDRESS": "unix_socket:" + os.path.join(work, "nowhere")})
-    wx, wy = window_at()
-    xdotool("mousemove", str(wx + 470), str(wy + 246), "click", "1")
-    time.sleep(1.0)
+    # The speech service out of reach: the game says so once and plays on
+    # (offscreen: no second window on the X server).
+    silent = play({"SPEECHD_ADDRESS": "unix_socket:" + os.path.join(work, "nowhere"), "QT_QPA_PLATFORM": "offscreen"})
+    time.sleep(3.0)
     if silent.poll() is not None:
         fail("the game ended without the speech service")
     silent.terminate()
     _, errors = silent.communicate(timeout=5)
-    print("without the speech service: " + (errors.strip().splitlines() or ["(nothing said)"])[-1])
+    told = [line for line in errors.splitlines() if "read-aloud is unavailable" in line]
+    if len(told) != 1:
+        fail("without the speech service the game did not say once that read-aloud is unavailable: " + errors)
+    print("without the speech service: " + told[0])
     print("1 passed, 0 failed")
 finally:
     subprocess.run(["pkill", "-f", "speech-dispatcher.*" + work], check=False)
