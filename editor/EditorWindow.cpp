@@ -29,6 +29,8 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QProcess>
+#include <QProgressBar>
+#include <QPromise>
 #include <QPushButton>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -115,8 +117,16 @@ EditorWindow::EditorWindow()
     checkSoon_.setInterval(400);
     connect(&checkSoon_, &QTimer::timeout, this, &EditorWindow::CheckNow);
     connect(&undo_, &QUndoStack::cleanChanged, this, [this] { setWindowModified(!undo_.isClean()); });
+    progress_ = new QProgressBar;
+    progress_->setAccessibleName(tr("Pictures added so far"));
+    progress_->hide();
+    statusBar()->addPermanentWidget(progress_);
+    connect(&adding_, &QFutureWatcher<std::vector<EditedQuestion>>::progressValueChanged, progress_,
+            &QProgressBar::setValue);
     connect(&adding_, &QFutureWatcher<std::vector<EditedQuestion>>::finished, this, [this] {
-        const std::vector<EditedQuestion> added = adding_.result();
+        const std::vector<EditedQuestion> added = adding_.future().resultCount() > 0 ? adding_.result()
+                                                                           : std::vector<EditedQuestion>{};
+        progress_->hide();
         statusBar()->clearMessage();
         if (added.empty())
             return;
@@ -472,10 +482,17 @@ void EditorWindow::AddPictures(const QStringList& files)
     if (files.isEmpty() || adding_.isRunning())
         return;
     statusBar()->showMessage(tr("Adding %n picture(s)...", nullptr, static_cast<int>(files.size())));
-    // Decoding and cropping 12-megapixel photos takes a while: off the window's thread.
-    adding_.setFuture(QtConcurrent::run([files] {
+    progress_->setRange(0, static_cast<int>(files.size()));
+    progress_->setValue(0);
+    progress_->show();
+    // Decoding and cropping 12-megapixel photos takes a while: off the
+    // window's thread, telling how far it is.
+    adding_.setFuture(QtConcurrent::run([files](QPromise<std::vector<EditedQuestion>>& promise) {
         std::vector<EditedQuestion> added;
+        promise.setProgressRange(0, static_cast<int>(files.size()));
+        int done = 0;
         for (const QString& file : files) {
+            promise.setProgressValue(done++);
             const auto photo = ReadPhoto(file);
             if (!photo)
                 continue;
@@ -486,7 +503,8 @@ void EditorWindow::AddPictures(const QStringList& files)
             question.picture = QFileInfo(file).completeBaseName();
             added.push_back(std::move(question));
         }
-        return added;
+        promise.setProgressValue(done);
+        promise.addResult(std::move(added));
     }));
 }
 

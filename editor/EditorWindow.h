@@ -14,6 +14,7 @@
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QProgressBar;
 class QPushButton;
 class QStackedWidget;
 
@@ -82,6 +83,7 @@ private:
     class CropView* crop_ = nullptr;
     std::array<std::array<QLineEdit*, 4>, 2> answers_{};  // English, Russian
     QListWidget* findings_ = nullptr;
+    QProgressBar* progress_ = nullptr;
     QTimer checkSoon_;
     bool showing_ = false;  // filling the fields from the document, not an edit
     QFutureWatcher<std::vector<EditedQuestion>> adding_;
