@@ -44,6 +44,9 @@ Run Measure(const std::function<void()>& act, const std::function<bool()>& done)
     QTimer::singleShot(0, act);
     while (!done() && clock.elapsed() < 120'000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    // The stretch from the timer's last run to now counts too: the work that
+    // finished the job ran in it.
+    run.worstStallMs = std::max(run.worstStallMs, (clock.nsecsElapsed() - last) / 1e6);
     run.totalMs = clock.nsecsElapsed() / 1e6;
     return run;
 }

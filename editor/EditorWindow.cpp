@@ -6,6 +6,7 @@
 #include "engine/Cp1251Codec.h"
 #include "engine/QuizFiles.h"
 #include "platform/JpegDecoder.h"
+#include "platform/JpegEncoder.h"
 #include "quiz/PictureIndex.h"
 #include "quiz/Preferences.h"
 #include "quiz/QuizFolder.h"
@@ -46,6 +47,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
+constexpr int kThumbnailSide = 64;
+
 // One change to the questions, undone by putting back what was there.
 class Edit final : public QUndoCommand {
 public:
@@ -76,11 +79,25 @@ private:
 };
 
 // The picture as the child will see it: the game's own decoder and scaling.
+QImage AsTheGameShows(const QImage& picture, int side)
+{
+    // The JPEG as it will be written, then decoded as the game decodes it.
+    const QByteArray jpeg = platform::EncodeJpeg(picture);
+    return platform::DecodeJpeg({reinterpret_cast<const std::uint8_t*>(jpeg.constData()),
+                                 static_cast<std::size_t>(jpeg.size())},
+                                QSize(side, side));
+}
+
 QPixmap GamePicture(const EditedQuestion& question, const std::optional<fs::path>& folder, int side)
 {
     QImage shown;
-    if (question.newPicture) {
-        shown = question.newPicture->scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (question.newPicture && !question.thumbnail.isNull() && question.thumbnail.width() == side) {
+        shown = question.thumbnail;
+    } else if (question.newPicture) {
+        try {
+            shown = AsTheGameShows(*question.newPicture, side);
+        } catch (const std::exception&) {
+        }
     } else if (folder) {
         const PictureIndex pictures(*folder / kPictureFolder);
         if (const auto file = pictures.Find(Utf8ToCp1251(question.picture.toStdString()), question.picture.toStdString())) {
@@ -115,7 +132,14 @@ EditorWindow::EditorWindow()
     BuildActions();
     checkSoon_.setSingleShot(true);
     checkSoon_.setInterval(400);
-    connect(&checkSoon_, &QTimer::timeout, this, &EditorWindow::CheckNow);
+    connect(&checkSoon_, &QTimer::timeout, this, &EditorWindow::CheckInBackground);
+    connect(&checking_, &QFutureWatcher<checker::CheckReport>::finished, this, [this] {
+        ShowFindings(checking_.result());
+        if (checkAgain_) {
+            checkAgain_ = false;
+            CheckInBackground();
+        }
+    });
     connect(&undo_, &QUndoStack::cleanChanged, this, [this] { setWindowModified(!undo_.isClean()); });
     progress_ = new QProgressBar;
     progress_->setAccessibleName(tr("Pictures added so far"));
@@ -366,7 +390,7 @@ void EditorWindow::Show(const std::vector<EditedQuestion>& questions)
         const QString key = question.picture + QStringLiteral("|") +
                             QString::number(question.newPicture ? question.newPicture->cacheKey() : 0);
         if (item->data(Qt::UserRole).toString() != key) {
-            item->setIcon(QIcon(GamePicture(question, folder_, 64)));
+            item->setIcon(QIcon(GamePicture(question, folder_, kThumbnailSide)));
             item->setData(Qt::UserRole, key);
         }
     }
@@ -435,6 +459,7 @@ void EditorWindow::SetCrop(const QRect& square)
                EditedQuestion& question = questions[static_cast<std::size_t>(index)];
                question.square = square;
                question.newPicture = Cropped(*question.photo, square);
+               question.thumbnail = QImage();
            },
            5000 + index);
 }
@@ -500,6 +525,7 @@ void EditorWindow::AddPictures(const QStringList& files)
             question.photo = Reduced(*photo);
             question.square = CentredSquare(question.photo->size());
             question.newPicture = Cropped(*question.photo, question.square);
+            question.thumbnail = AsTheGameShows(*question.newPicture, kThumbnailSide);
             question.picture = QFileInfo(file).completeBaseName();
             added.push_back(std::move(question));
         }
@@ -578,6 +604,29 @@ QStringList EditorWindow::Findings() const
 
 void EditorWindow::CheckNow()
 {
+    ShowFindings(checker::CheckQuiz(QuizFolder(CheckedFolder()), CheckOptionsNow()));
+}
+
+// While the parent types, the checker (which decodes every picture) runs on
+// a worker; a change made meanwhile is checked when it is done.
+void EditorWindow::CheckInBackground()
+{
+    if (checking_.isRunning()) {
+        checkAgain_ = true;
+        return;
+    }
+    checking_.setFuture(QtConcurrent::run([folder = CheckedFolder(), options = CheckOptionsNow()] {
+        return checker::CheckQuiz(QuizFolder(folder), options);
+    }));
+}
+
+fs::path EditorWindow::CheckedFolder() const
+{
+    return folder_ ? *folder_ : fs::path("/nonexistent-new-quiz");
+}
+
+checker::CheckOptions EditorWindow::CheckOptionsNow() const
+{
     checker::CheckOptions options;
     options.russian = checker::RussianLocale();
     options.englishText = document_.Rendered(Language::English);
@@ -586,8 +635,11 @@ void EditorWindow::CheckNow()
         if (question.newPicture)
             options.pendingPictures.insert(question.picture.toStdString());
     }
-    const fs::path where = folder_ ? *folder_ : fs::path("/nonexistent-new-quiz");
-    const checker::CheckReport report = checker::CheckQuiz(QuizFolder(where), options);
+    return options;
+}
+
+void EditorWindow::ShowFindings(const checker::CheckReport& report)
+{
     findings_->clear();
     for (const checker::Diagnostic& finding : report.diagnostics) {
         findings_->addItem(QString::fromStdString(checker::Format(finding)));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "checker/QuizChecker.h"
 #include "quiz/QuizDocument.h"
 
 #include <QFutureWatcher>
@@ -71,6 +72,10 @@ private:
     void PasteImage();
     void Play();
     bool AskToSave();
+    void CheckInBackground();
+    std::filesystem::path CheckedFolder() const;
+    checker::CheckOptions CheckOptionsNow() const;
+    void ShowFindings(const checker::CheckReport& report);
     void MarkUnshowable(QLineEdit* field);
 
     QuizDocument document_;
@@ -87,6 +92,8 @@ private:
     QTimer checkSoon_;
     bool showing_ = false;  // filling the fields from the document, not an edit
     QFutureWatcher<std::vector<EditedQuestion>> adding_;
+    QFutureWatcher<checker::CheckReport> checking_;
+    bool checkAgain_ = false;
 };
 
 }  // namespace pelnora::editor

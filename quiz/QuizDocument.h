@@ -26,6 +26,8 @@ struct EditedQuestion {
     // ...cut from this photo (reduced), where its square may still move.
     std::optional<QImage> photo;
     QRect square;
+    // A small copy of the new picture as the game draws it, for lists.
+    QImage thumbnail;
 
     std::array<QString, 4>& Answers(Language language) { return language == Language::English ? english : russian; }
     const std::array<QString, 4>& Answers(Language language) const
