@@ -3,55 +3,20 @@
 // long saving a 50-question quiz takes. Run offscreen:
 // QT_QPA_PLATFORM=offscreen build/bench/editor_benchmark
 #include "JpegFixtures.h"
+#include "bench/EventLoopStall.h"
 #include "editor/EditorWindow.h"
 #include "platform/Fonts.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QStandardPaths>
-#include <QTimer>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <functional>
-
-namespace {
 
 namespace fs = std::filesystem;
 using namespace pelnora;
-
-struct Run {
-    double worstStallMs = 0;
-    double totalMs = 0;
-};
-
-// Runs `act`, then the event loop until `done`, timing a 5 ms timer's gaps.
-Run Measure(const std::function<void()>& act, const std::function<bool()>& done)
-{
-    QElapsedTimer clock;
-    clock.start();
-    qint64 last = clock.nsecsElapsed();
-    Run run;
-    QTimer tick;
-    tick.setInterval(5);
-    QObject::connect(&tick, &QTimer::timeout, [&] {
-        const qint64 now = clock.nsecsElapsed();
-        run.worstStallMs = std::max(run.worstStallMs, (now - last) / 1e6);
-        last = now;
-    });
-    tick.start();
-    QTimer::singleShot(0, act);
-    while (!done() && clock.elapsed() < 120'000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    // The stretch from the timer's last run to now counts too: the work that
-    // finished the job ran in it.
-    run.worstStallMs = std::max(run.worstStallMs, (clock.nsecsElapsed() - last) / 1e6);
-    run.totalMs = clock.nsecsElapsed() / 1e6;
-    return run;
-}
-
-}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -78,16 +43,16 @@ int main(int argc, char** argv)
     window.show();
     QCoreApplication::processEvents();
 
-    const Run one = Measure([&] { window.AddPictures({photos.front()}); },
+    const bench::Stall one = bench::MeasureStall([&] { window.AddPictures({photos.front()}); },
                             [&] { return window.Document().questions.size() == 1; });
     std::printf("one 12 MP photo: preview in the list after %.0f ms (target at most 300), worst stall %.1f ms\n",
-                one.totalMs, one.worstStallMs);
+                one.totalMs, one.worstMs);
 
-    const Run fifty = Measure([&] { window.AddPictures(photos); },
+    const bench::Stall fifty = bench::MeasureStall([&] { window.AddPictures(photos); },
                               [&] { return window.Document().questions.size() == 51; });
     std::printf("50 photos at once: all previews after %.0f ms (target at most 8000), worst stall %.1f ms (target at "
                 "most 50)\n",
-                fifty.totalMs, fifty.worstStallMs);
+                fifty.totalMs, fifty.worstMs);
 
     window.Change("answers", [](std::vector<EditedQuestion>& questions) {
         int n = 0;

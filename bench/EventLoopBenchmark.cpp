@@ -3,6 +3,7 @@
 // between its runs is printed for each case, with the time the picture took.
 // Run offscreen: QT_QPA_PLATFORM=offscreen build/bench/event_loop_benchmark
 #include "JpegFixtures.h"
+#include "bench/EventLoopStall.h"
 #include "platform/Desktop.h"
 #include "platform/TApplication.h"
 #include "platform/TImage.h"
@@ -14,8 +15,6 @@
 #include "window/Texts.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QTimer>
 
 #include <cstdio>
 #include <filesystem>
@@ -36,38 +35,6 @@ std::string Jpeg(const QImage& picture, testing::JpegOptions options)
 {
     const testing::Bytes bytes = testing::MakeJpeg(picture, options);
     return std::string(bytes.begin(), bytes.end());
-}
-
-// The worst gap between runs of a 5 ms timer while `until` is false.
-struct Stall {
-    double worstMs = 0;
-    double totalMs = 0;
-};
-
-Stall Measure(const std::function<void()>& act, const std::function<bool()>& until)
-{
-    QElapsedTimer clock;
-    clock.start();
-    qint64 last = clock.nsecsElapsed();
-    Stall stall;
-    QTimer tick;
-    tick.setInterval(5);
-    QObject::connect(&tick, &QTimer::timeout, [&] {
-        const qint64 now = clock.nsecsElapsed();
-        stall.worstMs = std::max(stall.worstMs, (now - last) / 1e6);
-        last = now;
-    });
-    tick.start();
-    QTimer::singleShot(0, act);
-    while (clock.elapsed() < 60'000) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        if (clock.elapsed() > 20 && until())
-            break;
-    }
-    // The stretch from the last run to now counts too.
-    stall.worstMs = std::max(stall.worstMs, (clock.nsecsElapsed() - last) / 1e6);
-    stall.totalMs = clock.nsecsElapsed() / 1e6;
-    return stall;
 }
 
 // Boxes are counted, not shown: a modal box would wait for a click.
@@ -129,7 +96,7 @@ int main(int argc, char** argv)
     double worst = 0;
     for (const char* name : cases) {
         const int boxesBefore = boxes.messages;
-        const Stall stall = Measure([&] { window.nextButton->Click(); },
+        const bench::Stall stall = bench::MeasureStall([&] { window.nextButton->Click(); },
                                     [&] { return window.Game().phase == GamePhase::Asking &&
                                                  !window.picture->Picture().Loading(); });
         std::printf("%-36s worst event-loop stall %7.1f ms, question and picture ready after %7.1f ms%s\n", name,

@@ -3,10 +3,11 @@
 #include "platform/JpegDecoder.h"
 #include "quiz/QuizLayout.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <thread>
@@ -25,13 +26,6 @@ PictureVerdict Check(const std::string& path)
 {
     PictureVerdict verdict;
     verdict.path = path;
-    if (std::FILE* file = std::fopen(path.c_str(), "rb"); file == nullptr) {
-        verdict.problem = PictureVerdict::Problem::Unreadable;
-        verdict.detail = std::strerror(errno);
-        return verdict;
-    } else {
-        std::fclose(file);
-    }
     platform::JpegFacts facts;
     try {
         platform::DecodeJpegFile(path, kPictureArea, &facts);
@@ -50,12 +44,17 @@ PictureVerdict Check(const std::string& path)
             verdict.problem = PictureVerdict::Problem::Broken;
         }
         verdict.detail = error.what();
+    } catch (const platform::PictureTooLarge& error) {
+        verdict.problem = PictureVerdict::Problem::TooLarge;
+        verdict.detail = error.what();
     } catch (const std::exception& error) {
-        const std::string what = error.what();
-        verdict.problem = what.find("too large") != std::string::npos || what.find("far beyond") != std::string::npos
-                              ? PictureVerdict::Problem::TooLarge
-                              : PictureVerdict::Problem::Broken;
-        verdict.detail = what;
+        verdict.problem = PictureVerdict::Problem::Broken;
+        verdict.detail = error.what();
+        // A file that cannot be opened at all is told as such, with the reason.
+        if (::access(path.c_str(), R_OK) != 0) {
+            verdict.problem = PictureVerdict::Problem::Unreadable;
+            verdict.detail = std::strerror(errno);
+        }
     }
     verdict.size = facts.size;
     return verdict;

@@ -33,9 +33,9 @@ struct CheckOptions {
     // An editor's unsaved quiz: question-file text checked in place of the
     // files, and pictures it will write at its next save (names as in the
     // question file), taken as there and fine.
-    std::optional<std::string> englishText;
-    std::optional<std::string> russianText;
-    std::set<std::string> pendingPictures;
+    std::optional<std::string> englishText{};
+    std::optional<std::string> russianText{};
+    std::set<std::string> pendingPictures{};
 };
 
 // Checks the quiz in the folder the way the program will read it: both

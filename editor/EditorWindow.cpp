@@ -88,7 +88,7 @@ QImage AsTheGameShows(const QImage& picture, int side)
                                 QSize(side, side));
 }
 
-QPixmap GamePicture(const EditedQuestion& question, const std::optional<fs::path>& folder, int side)
+QPixmap GamePicture(const EditedQuestion& question, const std::optional<PictureIndex>& pictures, int side)
 {
     QImage shown;
     if (question.newPicture && !question.thumbnail.isNull() && question.thumbnail.width() == side) {
@@ -98,9 +98,8 @@ QPixmap GamePicture(const EditedQuestion& question, const std::optional<fs::path
             shown = AsTheGameShows(*question.newPicture, side);
         } catch (const std::exception&) {
         }
-    } else if (folder) {
-        const PictureIndex pictures(*folder / kPictureFolder);
-        if (const auto file = pictures.Find(Utf8ToCp1251(question.picture.toStdString()), question.picture.toStdString())) {
+    } else if (pictures) {
+        if (const auto file = pictures->Find(Utf8ToCp1251(question.picture.toStdString()), question.picture.toStdString())) {
             try {
                 shown = platform::DecodeJpegFile(file->string(), QSize(side, side));
             } catch (const std::exception&) {
@@ -262,7 +261,7 @@ void EditorWindow::BuildEditor()
     connect(findings_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
         // "ris/ven.ani:12: ..." belongs to question (12 - 2) / 5 + 1.
         const QString text = item->text();
-        const int colon = text.indexOf(u':');
+        const qsizetype colon = text.indexOf(u':');
         const int line = text.mid(colon + 1, text.indexOf(u':', colon + 1) - colon - 1).toInt();
         if (line >= 2)
             SelectQuestion((line - 2) / 5);
@@ -335,6 +334,7 @@ bool EditorWindow::OpenQuiz(const QString& folder)
         return false;
     }
     folder_ = opening.folder->Root();
+    pictures_.emplace(opening.folder->Pictures());
     Preferences::RememberQuiz(*folder_);
     undo_.clear();
     Show(document_.questions);
@@ -349,6 +349,7 @@ void EditorWindow::NewQuiz()
 {
     document_ = QuizDocument::New();
     folder_.reset();
+    pictures_.reset();
     undo_.clear();
     Show(document_.questions);
     pages_->setCurrentIndex(1);
@@ -390,7 +391,7 @@ void EditorWindow::Show(const std::vector<EditedQuestion>& questions)
         const QString key = question.picture + QStringLiteral("|") +
                             QString::number(question.newPicture ? question.newPicture->cacheKey() : 0);
         if (item->data(Qt::UserRole).toString() != key) {
-            item->setIcon(QIcon(GamePicture(question, folder_, kThumbnailSide)));
+            item->setIcon(QIcon(GamePicture(question, pictures_, kThumbnailSide)));
             item->setData(Qt::UserRole, key);
         }
     }
@@ -431,7 +432,7 @@ void EditorWindow::ShowQuestion(int index)
             MarkUnshowable(field);
         }
     }
-    picture_->setPixmap(valid ? GamePicture(document_.questions[static_cast<std::size_t>(index)], folder_,
+    picture_->setPixmap(valid ? GamePicture(document_.questions[static_cast<std::size_t>(index)], pictures_,
                                             kPictureAreaSide)
                               : QPixmap());
     const EditedQuestion* question = valid ? &document_.questions[static_cast<std::size_t>(index)] : nullptr;
@@ -574,6 +575,7 @@ bool EditorWindow::Save()
         return false;
     }
     Preferences::RememberQuiz(*folder_);
+    pictures_.emplace(*folder_ / kPictureFolder);  // the pictures just written
     undo_.setClean();
     Show(document_.questions);
     CheckNow();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "checker/QuizChecker.h"
+#include "quiz/PictureIndex.h"
 #include "quiz/QuizDocument.h"
 
 #include <QFutureWatcher>
@@ -80,6 +81,7 @@ private:
 
     QuizDocument document_;
     std::optional<std::filesystem::path> folder_;
+    std::optional<PictureIndex> pictures_;  // of the quiz opened or saved
     QUndoStack undo_;
     QStackedWidget* pages_ = nullptr;
     QListWidget* recent_ = nullptr;

@@ -22,17 +22,29 @@ bool FileExists(const std::filesystem::path& path)
     return std::filesystem::is_regular_file(path, error);
 }
 
-bool ResolvesInside(const std::filesystem::path& path, const std::filesystem::path& folder)
+Boundary::Boundary(const std::filesystem::path& folder)
 {
+    std::error_code error;
+    real_ = std::filesystem::canonical(folder, error);
+    if (error)
+        real_.clear();
+}
+
+bool Boundary::Holds(const std::filesystem::path& path) const
+{
+    if (real_.empty())
+        return false;
     std::error_code error;
     const std::filesystem::path real = std::filesystem::canonical(path, error);
     if (error)
         return false;
-    const std::filesystem::path boundary = std::filesystem::canonical(folder, error);
-    if (error)
-        return false;
-    const auto [end, at] = std::mismatch(boundary.begin(), boundary.end(), real.begin(), real.end());
-    return end == boundary.end();
+    const auto [end, at] = std::mismatch(real_.begin(), real_.end(), real.begin(), real.end());
+    return end == real_.end();
+}
+
+bool ResolvesInside(const std::filesystem::path& path, const std::filesystem::path& folder)
+{
+    return Boundary(folder).Holds(path);
 }
 
 bool QuestionFileUsable(const std::filesystem::path& quizFolder, Language language)

@@ -28,6 +28,17 @@ bool FileExists(const std::filesystem::path& path);
 // files outside it.
 bool ResolvesInside(const std::filesystem::path& path, const std::filesystem::path& folder);
 
+// The same, for many paths against one folder: the folder's real path is
+// found once.
+class Boundary final {
+public:
+    explicit Boundary(const std::filesystem::path& folder);
+    bool Holds(const std::filesystem::path& path) const;
+
+private:
+    std::filesystem::path real_;  // empty when the folder cannot be resolved
+};
+
 // A question file the game reads: a regular file inside the quiz folder.
 bool QuestionFileUsable(const std::filesystem::path& quizFolder, Language language);
 

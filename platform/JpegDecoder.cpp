@@ -227,7 +227,7 @@ void Finish(const DecodeJob& job, JpegFacts* facts)
     case DecodeStatus::LibraryError:
         throw JpegError(job.messageCode);
     case DecodeStatus::TooLarge:
-        throw PictureError("Picture too large to show");
+        throw PictureTooLarge("Picture too large to show");
     case DecodeStatus::FourComponents:
         throw PictureError("CMYK pictures are not supported");
     case DecodeStatus::TooMuchWork:
@@ -235,7 +235,7 @@ void Finish(const DecodeJob& job, JpegFacts* facts)
     case DecodeStatus::OutOfMemory:
         throw PictureError("Out of memory");
     case DecodeStatus::Implausible:
-        throw PictureError("Picture declares a size far beyond what its file holds");
+        throw PictureTooLarge("Picture declares a size far beyond what its file holds");
     }
     throw PictureError("Picture could not be decoded");
 }
@@ -280,10 +280,6 @@ void Decode(DecodeJob& job, JpegRowSink& sink, JpegFacts* facts)
     Finish(job, facts);
 }
 
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
 }  // namespace
 
 JpegError::JpegError(int messageCode)
@@ -323,21 +319,28 @@ QImage DecodeJpeg(std::span<const std::uint8_t> bytes, QSize target, JpegFacts* 
     return sink.Take();
 }
 
-QImage DecodeJpegFile(const std::string& path, QSize target, JpegFacts* facts)
+PictureFile OpenPictureFile(const std::string& path)
 {
+    PictureFile opened;
     errno = 0;
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
-    if (!file)
+    opened.file.reset(std::fopen(path.c_str(), "rb"));
+    if (!opened.file)
         throw PictureError("Cannot open file \"" + path + "\". " + std::strerror(errno));
     struct stat status {};
-    if (fstat(fileno(file.get()), &status) != 0 || !S_ISREG(status.st_mode))
+    if (fstat(fileno(opened.file.get()), &status) != 0 || !S_ISREG(status.st_mode))
         throw PictureError("Cannot read file \"" + path + "\"");
-    if (static_cast<std::uint64_t>(status.st_size) > JpegLimits::kMaxFileBytes)
-        throw PictureError("Picture file too large to show");
+    opened.size = static_cast<std::uint64_t>(status.st_size);
+    if (opened.size > JpegLimits::kMaxFileBytes)
+        throw PictureTooLarge("Picture file too large to show");
+    return opened;
+}
 
+QImage DecodeJpegFile(const std::string& path, QSize target, JpegFacts* facts)
+{
+    const PictureFile file = OpenPictureFile(path);
     auto job = std::make_unique<DecodeJob>();
-    job->file = file.get();
-    job->fileBytes = static_cast<std::uint64_t>(status.st_size);
+    job->file = file.file.get();
+    job->fileBytes = file.size;
     job->target = target;
     ResamplingSink sink(target);
     Decode(*job, sink, facts);

@@ -4,6 +4,8 @@
 #include <QSize>
 
 #include <cstdint>
+#include <cstdio>
+#include <memory>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -14,6 +16,13 @@ namespace pelnora::platform {
 class PictureError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+};
+
+// A picture larger than the program shows: by its pixels, the memory its
+// decoding would take, what its file could hold, or the file's size.
+class PictureTooLarge final : public PictureError {
+public:
+    using PictureError::PictureError;
 };
 
 // A fatal error reported by libjpeg: "JPEG error #<message number>".
@@ -92,6 +101,15 @@ QImage DecodeJpeg(std::span<const std::uint8_t> bytes, QSize target = {}, JpegFa
 // The same for a file, read by libjpeg as it decodes; a file larger than
 // JpegLimits::kMaxFileBytes is refused unread.
 QImage DecodeJpegFile(const std::string& path, QSize target = {}, JpegFacts* facts = nullptr);
+
+// A picture file opened for reading: a regular file within
+// JpegLimits::kMaxFileBytes, or PictureError (PictureTooLarge for its size).
+// The name's bytes are used as they are: they need not be valid UTF-8.
+struct PictureFile {
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file{nullptr, &std::fclose};
+    std::uint64_t size = 0;
+};
+PictureFile OpenPictureFile(const std::string& path);
 
 // libjpeg's reduction M/8 for a picture of `source` pixels drawn at
 // `target`: the smallest M (1 to 8) that keeps both sides at least as large

@@ -39,26 +39,6 @@ QThreadPool& PictureDecodeWorkers()
     return pool;
 }
 
-void TPicture::LoadFromFile(const std::string& fileName)
-{
-    RefuseUnknownExtension(fileName);
-    Load(TJPEGImage::FromFile(fileName));
-}
-
-void TPicture::LoadJpeg(QByteArray bytes)
-{
-    Load(TJPEGImage::FromBytes(std::move(bytes)));
-}
-
-void TPicture::Load(TJPEGImage picture)
-{
-    auto graphic = std::make_unique<TJPEGImage>(std::move(picture));
-    graphic->Stretched(owner_.DeviceSize(), owner_.devicePixelRatioF());
-    pending_.reset();
-    graphic_ = std::move(graphic);
-    owner_.update();
-}
-
 void TPicture::ShowPlaceholder()
 {
     pending_.reset();

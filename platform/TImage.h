@@ -22,24 +22,19 @@ class TImage;
 // picture.
 QThreadPool& PictureDecodeWorkers();
 
-// The picture of a picture control. A load decodes at once, so an error
-// belongs to the call that loads, and a failed load leaves the picture shown
-// before untouched; a load in the background decodes on a worker thread
-// while the placeholder shows, so no picture can hold up the window.
+// The picture of a picture control. A load decodes on a worker thread while
+// the placeholder shows, so no picture can hold up the window.
 class TPicture final {
 public:
     explicit TPicture(TImage& owner) : owner_(owner) {}
 
-    // Picks the picture class by the file's extension; ".jpg" is a JPEG.
-    void LoadFromFile(const std::string& fileName);
-    // A JPEG held in memory, such as one stored with the program.
-    void LoadJpeg(QByteArray bytes);
-
     // Told on the GUI thread when a background load is over: an empty text
     // when the picture shows, else why it cannot.
     using LoadDone = std::function<void(const std::string& problem)>;
-    // Shows the placeholder and reads and decodes the file on a worker; a
-    // later load or placeholder drops this one.
+    // Shows the placeholder and reads and decodes the file on a worker (the
+    // extension picks the picture class: ".jpg" is a JPEG), or a JPEG held in
+    // memory such as one stored with the program; a later load or
+    // placeholder drops this one.
     void LoadFromFileInBackground(const std::string& fileName, LoadDone done = {});
     void LoadJpegInBackground(QByteArray bytes, LoadDone done = {});
     // Waits up to `limit` for a background load to end, and shows it when it
@@ -63,7 +58,6 @@ private:
         LoadDone done;
     };
 
-    void Load(TJPEGImage picture);
     void StartInBackground(std::function<TJPEGImage()> read, LoadDone done);
     void Poll();
 

@@ -2,33 +2,24 @@
 
 #include "platform/JpegDecoder.h"
 
-#include <sys/stat.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <memory>
 
 namespace pelnora::platform {
 
 TJPEGImage TJPEGImage::FromFile(const std::string& path)
 {
     TJPEGImage image;
-    // The name's bytes are used as they are: they need not be valid UTF-8.
-    errno = 0;
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
-    if (!file)
-        throw PictureError("Cannot open file \"" + path + "\". " + std::strerror(errno));
-    struct stat status {};
-    if (::fstat(::fileno(file.get()), &status) != 0 || !S_ISREG(status.st_mode))
-        throw PictureError("Cannot read file \"" + path + "\"");
-    if (status.st_size > kMaxKeptBytes) {
+    const PictureFile opened = OpenPictureFile(path);
+    if (opened.size > static_cast<std::uint64_t>(kMaxKeptBytes)) {
         image.path_ = path;  // decoded as it is read, once
         return image;
     }
-    image.bytes_.resize(static_cast<qsizetype>(status.st_size));
-    const std::size_t got = std::fread(image.bytes_.data(), 1, static_cast<std::size_t>(image.bytes_.size()), file.get());
-    if (std::ferror(file.get()))
+    image.bytes_.resize(static_cast<qsizetype>(opened.size));
+    const std::size_t got =
+        std::fread(image.bytes_.data(), 1, static_cast<std::size_t>(image.bytes_.size()), opened.file.get());
+    if (std::ferror(opened.file.get()))
         throw PictureError("Cannot read file \"" + path + "\". " + std::strerror(errno));
     image.bytes_.resize(static_cast<qsizetype>(got));
     return image;

@@ -54,10 +54,10 @@ const PictureIndex::Folder& PictureIndex::Listed(const std::string& relative) co
         std::error_code ignored;
         const std::string name = it->path().filename().string();
         if (it->is_directory(ignored)) {
-            if (ResolvesInside(it->path(), quiz_))
+            if (quiz_.Holds(it->path()))
                 folder.folders.names.insert(name);
         } else if (it->is_regular_file(ignored)) {
-            (ResolvesInside(it->path(), quiz_) ? folder.files : folder.linkedOutside).names.insert(name);
+            (quiz_.Holds(it->path()) ? folder.files : folder.linkedOutside).names.insert(name);
         }
     }
     folder.files.Fold();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/QuizFiles.h"
+
 #include <QHash>
 #include <QString>
 
@@ -56,7 +58,7 @@ private:
                                               bool linkedOutside) const;
 
     std::filesystem::path folder_;
-    std::filesystem::path quiz_;
+    Boundary quiz_;
     mutable std::map<std::string, Folder> listed_;
 };
 

@@ -134,7 +134,6 @@ QuizWindow::QuizWindow(QuizFolder folder, std::unique_ptr<RandomSource> random)
     NameControls();
     WireEvents();
     WatchForReadAloud();
-    qApp->installEventFilter(this);
 }
 
 void QuizWindow::WatchForReadAloud()
