@@ -16,6 +16,8 @@
 #include "quiz/QuizLayout.h"
 
 #include <QFontMetrics>
+#include <QGlyphRun>
+#include <QTextLayout>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -102,18 +104,37 @@ bool HasControls(const std::string& text)
     });
 }
 
-// The characters of a UTF-8 line that Windows-1251 has no place for.
-std::string UnmappableCharacters(const std::string& utf8)
+// Whether a font at hand draws the character, as the answer buttons lay it
+// out (with Qt's fallback fonts); one that none has shows as a box.
+bool HasGlyph(const QString& character)
+{
+    static std::map<QString, bool> known;  // a long line repeats its characters
+    if (const auto it = known.find(character); it != known.end())
+        return it->second;
+    QTextLayout layout(character, platform::ToQFont(AnswerButtonFont()));
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        const QList<quint32> glyphs = run.glyphIndexes();
+        if (std::find(glyphs.begin(), glyphs.end(), 0u) != glyphs.end())
+            return known[character] = false;
+    }
+    return known[character] = true;
+}
+
+// The characters of a text that no font at hand can draw, quoted.
+std::string CharactersWithoutGlyph(const QString& text)
 {
     std::string found;
-    for (std::size_t at = 0; at < utf8.size();) {
-        const std::size_t length = std::max<std::size_t>(Utf8SequenceLength(std::string_view(utf8).substr(at)), 1);
-        ConversionLoss loss;
-        const std::string character = utf8.substr(at, length);
-        Utf8ToCp1251(character, &loss);
-        if (loss.unmappable > 0 && found.find(character) == std::string::npos)
-            found += (found.empty() ? "\"" : ", \"") + QuotedUtf8(character) + "\"";
+    for (qsizetype at = 0; at < text.size();) {
+        const qsizetype length = text[at].isHighSurrogate() && at + 1 < text.size() ? 2 : 1;
+        const QString character = text.mid(at, length);
         at += length;
+        const std::string quoted = "\"" + QuotedUtf8(character.toStdString()) + "\"";
+        if (character[0].unicode() < 0x80 || found.find(quoted) != std::string::npos || HasGlyph(character))
+            continue;
+        found += (found.empty() ? "" : ", ") + quoted;
     }
     return found;
 }
@@ -233,7 +254,7 @@ private:
         reading.encoding = file.Encoding();
         file.OnLine = [this, &reading, &file](const std::string& text) {
             ++reading.linesRead;
-            CheckLine(reading, file.LineNumber(), text, file.LineAsWritten(), file.Notes());
+            CheckLine(reading, file.LineNumber(), text, file, file.Notes());
         };
         reading.count = ReadQuestionCount(file);
         while (true) {
@@ -274,7 +295,7 @@ private:
         }
     }
 
-    void CheckLine(Reading& reading, int number, const std::string& text, const std::string& asWritten,
+    void CheckLine(Reading& reading, int number, const std::string& text, const QuestionFile& file,
                    const LineNotes& notes)
     {
         const std::string& path = reading.path;
@@ -291,8 +312,12 @@ private:
         const bool utf8 = reading.encoding.encoding == TextEncoding::Utf8;
         if (utf8 && notes.loss.broken > 0 && reading.firstBrokenLine == 0)
             reading.firstBrokenLine = number;
-        if (notes.loss.unmappable > 0)
-            Add(path, number, Severity::Warning, Say::Unmappable, {UnmappableCharacters(asWritten)});
+        // Only letters beyond Windows-1251 may lack a font: the rest are the program's own.
+        if (notes.loss.unmappable > 0) {
+            if (const std::string missing = CharactersWithoutGlyph(QString::fromStdString(file.LineText()));
+                !missing.empty())
+                Add(path, number, Severity::Warning, Say::Unmappable, {missing});
+        }
         if (!utf8) {
             Utf8Validator validator;
             validator.Feed(text);
@@ -387,34 +412,38 @@ private:
         if (MarkOverOtherText(reading))
             return;  // every letter is "?": told once for the file
 
+        // Told apart as the game judges them: by the text as written.
         const auto& answers = block.answers;
+        const auto& written = block.answersWritten;
         for (int i = 0; i < answersInFile; ++i) {
-            const std::string& answer = answers[static_cast<std::size_t>(i)];
+            const auto index = static_cast<std::size_t>(i);
+            const std::string& answer = answers[index];
             const int line = question.line + 1 + i;
             if (answer.empty()) {
                 Add(path, line, Severity::Error, Say::EmptyAnswer);
                 continue;
             }
             for (int j = 0; j < i; ++j) {
-                const std::string& earlier = answers[static_cast<std::size_t>(j)];
+                const WrittenLine& earlier = written[static_cast<std::size_t>(j)];
                 const std::string lines[] = {std::to_string(question.line + 1 + j), std::to_string(line)};
-                if (earlier == answer)
+                if (earlier == written[index])
                     Add(path, line, Severity::Error, Say::SameAnswers,
                         {lines[0], lines[1], std::to_string(number), Shown(answer)});
-                else if (!earlier.empty() && Trimmed(earlier) == Trimmed(answer))
+                else if (!earlier.start.empty() && !earlier.wholeDigest && !written[index].wholeDigest &&
+                         Trimmed(earlier.start) == Trimmed(written[index].start))
                     Add(path, line, Severity::Warning, Say::OnlyBlanksDiffer,
                         {lines[0], lines[1], std::to_string(number)});
             }
-            CheckWidth(path, line, answer);
+            CheckWidth(path, line, answer, block.answerTexts[index]);
         }
     }
 
     // Measured with the answer buttons' own font, as drawn.
-    void CheckWidth(const std::string& path, int line, const std::string& answer)
+    void CheckWidth(const std::string& path, int line, const std::string& answer, const std::string& shown)
     {
         static const QFontMetrics metrics(platform::ToQFont(AnswerButtonFont()));
         const int room = platform::TxpButton::CaptionWidth(kAnswerButtonWidth);
-        const int width = metrics.horizontalAdvance(platform::WithoutMnemonics(platform::FromCp1251(answer)));
+        const int width = metrics.horizontalAdvance(platform::WithoutMnemonics(QString::fromStdString(shown)));
         if (width > room)
             Add(path, line, Severity::Warning, Say::AnswerTooWide,
                 {Shown(answer), std::to_string(width), std::to_string(room)});

@@ -27,8 +27,11 @@ std::optional<QuestionBlock> ReadQuestionBlock(QuestionFile& file)
         return std::nullopt;
     if (file.Encoding().encoding == TextEncoding::Utf8)
         block.pictureNameAsWritten = file.LineAsWritten();
-    for (std::string& answer : block.answers)
-        answer = file.ReadLine();
+    for (std::size_t i = 0; i < block.answers.size(); ++i) {
+        block.answers[i] = file.ReadLine();
+        block.answersWritten[i] = file.Written();
+        block.answerTexts[i] = file.LineText();
+    }
     return block;
 }
 

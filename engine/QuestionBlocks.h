@@ -26,7 +26,11 @@ struct QuestionBlock {
     // The name's bytes as written in a UTF-8 file, tried first as a file
     // name; empty for a Windows-1251 file.
     std::string pictureNameAsWritten;
-    std::array<std::string, 4> answers;
+    std::array<std::string, 4> answers;  // Windows-1251
+    // The same answers as the file wrote them, to judge by, and as UTF-8,
+    // to be shown.
+    std::array<WrittenLine, 4> answersWritten;
+    std::array<std::string, 4> answerTexts;
 };
 
 // Reads the next question block, or nothing when its picture-name line is

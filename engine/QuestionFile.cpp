@@ -136,29 +136,33 @@ void QuestionFile::Start(ReadFunction read, EncodingGuess encoding)
     }
 }
 
-void QuestionFile::SkipHole()
+std::uint64_t QuestionFile::SkipHole()
 {
-    // The rest of the line is being skipped: a hole in a sparse file holds
-    // only zero bytes, never a line end, so it is stepped over unread.
+    // The rest of the line is being skipped or only hashed: a hole in a
+    // sparse file holds only zero bytes, never a line end, so it is stepped
+    // over unread.
     std::FILE* file = file_.get();
     if (file == nullptr)
-        return;
+        return 0;
     const off_t here = ftello(file);
     if (here < 0)
-        return;
+        return 0;
     const off_t data = lseek(fileno(file), here, SEEK_DATA);
-    if (data > here)
-        fseeko(file, data, SEEK_SET);
-    else if (data < 0 && errno == ENXIO)  // nothing but a hole to the end
-        fseeko(file, 0, SEEK_END);
+    if (data > here && fseeko(file, data, SEEK_SET) == 0)
+        return static_cast<std::uint64_t>(data - here);
+    if (data < 0 && errno == ENXIO) {  // nothing but a hole to the end
+        const off_t end = lseek(fileno(file), 0, SEEK_END);
+        if (end > here && fseeko(file, 0, SEEK_END) == 0)
+            return static_cast<std::uint64_t>(end - here);
+    }
+    return 0;
 }
 
 bool QuestionFile::Refill(bool skipping)
 {
     if (endOfData_)
         return false;
-    if (skipping && !encoding_.fromUtf16)
-        SkipHole();
+    skippedZeros_ = skipping && !encoding_.fromUtf16 ? SkipHole() : 0;
     position_ = 0;
     end_ = read_(buffer_.data(), buffer_.size());
     if (end_ == 0) {
@@ -174,6 +178,7 @@ std::string QuestionFile::ReadLine()
 {
     notes_ = {};
     lineAsWritten_.clear();
+    lineDigest_.reset();
     if (!IsOpen() || pastTheEnd_ || (position_ == end_ && !Refill())) {
         if (IsOpen() && !pastTheEnd_) {
             pastTheEnd_ = true;
@@ -184,9 +189,22 @@ std::string QuestionFile::ReadLine()
     ++lineNumber_;
 
     std::string& line = lineAsWritten_;
+    // Past the cap the text goes on only into the digest of the whole line.
+    std::optional<LineDigest> digest;
     bool afterCtrlZ = false;
     bool carriageReturn = false;  // the byte before was a CR, not yet known to end the line
-    while (position_ < end_ || Refill(notes_.cut || notes_.textAfterCtrlZ)) {
+    while (position_ < end_ || Refill(notes_.textAfterCtrlZ || (notes_.cut && !afterCtrlZ))) {
+        if (skippedZeros_ > 0) {
+            if (afterCtrlZ)
+                notes_.textAfterCtrlZ = true;
+            else if (digest)
+                digest->AddZeros(skippedZeros_);
+            if (carriageReturn) {
+                notes_.bareCarriageReturn = true;
+                carriageReturn = false;
+            }
+            skippedZeros_ = 0;
+        }
         const char* begin = buffer_.data() + position_;
         const std::size_t available = end_ - position_;
         const auto* lineFeed = static_cast<const char*>(std::memchr(begin, '\n', available));
@@ -194,7 +212,7 @@ std::string QuestionFile::ReadLine()
         position_ += length + (lineFeed != nullptr ? 1 : 0);
 
         // Once the line's text is over, the rest of it is only skipped.
-        for (std::size_t i = 0; i < length && !notes_.textAfterCtrlZ && !notes_.cut; ++i) {
+        for (std::size_t i = 0; i < length && !notes_.textAfterCtrlZ; ++i) {
             const char byte = begin[i];
             if (afterCtrlZ) {
                 notes_.textAfterCtrlZ = byte != '\r';
@@ -204,25 +222,40 @@ std::string QuestionFile::ReadLine()
                 notes_.bareCarriageReturn = true;
                 carriageReturn = false;
             }
-            if (byte == '\r')
+            if (byte == '\r') {
                 carriageReturn = true;
-            else if (byte == kCtrlZ)
+            } else if (byte == kCtrlZ) {
                 afterCtrlZ = true;
-            else if (line.size() == kMaxLineBytes)
-                notes_.cut = true;
-            else
+            } else if (line.size() < kMaxLineBytes) {
                 line.push_back(byte);
+            } else {
+                if (!digest) {
+                    notes_.cut = true;
+                    digest.emplace();
+                    digest->Add(line);
+                }
+                digest->Add(byte);
+            }
         }
         if (lineFeed != nullptr)
             break;
     }
     if (carriageReturn && endOfData_)
         notes_.bareCarriageReturn = true;
+    if (digest)
+        lineDigest_ = digest->Finish();
 
     std::string text = encoding_.encoding == TextEncoding::Utf8 ? Utf8ToCp1251(line, &notes_.loss) : line;
     if (OnLine)
         OnLine(text);
     return text;
+}
+
+std::string QuestionFile::LineText() const
+{
+    if (encoding_.encoding == TextEncoding::Windows1251)
+        return Cp1251ToUtf8(lineAsWritten_);
+    return ValidUtf8(lineAsWritten_);
 }
 
 }  // namespace pelnora

@@ -1,12 +1,15 @@
 #pragma once
 
 #include "engine/TextEncoding.h"
+#include "engine/WrittenLine.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,16 +19,16 @@ namespace pelnora {
 struct LineNotes {
     bool textAfterCtrlZ = false;      // bytes after a Ctrl-Z were skipped
     bool bareCarriageReturn = false;  // a CR not followed by LF was dropped
-    bool cut = false;                 // longer than kMaxLineBytes: the rest was skipped
+    bool cut = false;                 // longer than kMaxLineBytes: the rest is only in the digest
     ConversionLoss loss;              // UTF-8 text that Windows-1251 cannot hold
 };
 
 // Reads a question file line by line, as files written on Windows are read:
 // a line ends at LF (a CR before it, or anywhere else, is dropped), a Ctrl-Z
 // ends the text of its line, and past the end every line reads as empty.
-// Windows-1251 bytes are kept as they are; a UTF-8 file (TextEncoding.h) is
-// turned into Windows-1251 as it is read, so the rest of the engine sees one
-// kind of text.
+// ReadLine gives Windows-1251 text: its bytes as they are from a Windows-1251
+// file, turned from UTF-8 (TextEncoding.h) for a UTF-8 file. The line's own
+// text, as written and as Unicode, is asked of the reader after it.
 class QuestionFile final {
 public:
     // No real quiz has a longer line; the cap keeps any file from filling memory.
@@ -58,6 +61,12 @@ public:
     int LineNumber() const { return lineNumber_; }
     bool PastTheEnd() const { return pastTheEnd_; }
     const std::string& LineAsWritten() const { return lineAsWritten_; }
+    // The line as written, whole: what tells it from another line.
+    WrittenLine Written() const { return {lineAsWritten_, lineDigest_}; }
+    // The line's own text as UTF-8, to be shown: a Windows-1251 line turned
+    // into Unicode, a UTF-8 line as written (a byte that is no valid UTF-8
+    // shows as '?').
+    std::string LineText() const;
     const LineNotes& Notes() const { return notes_; }
 
     // Told of every line read from the file (not of the empty lines past
@@ -70,7 +79,8 @@ private:
 
     void Start(ReadFunction read, EncodingGuess encoding);
     bool Refill(bool skipping = false);
-    void SkipHole();
+    // Steps over a hole of a sparse file; returns how many zero bytes it held.
+    std::uint64_t SkipHole();
     void Close();
 
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file_;
@@ -85,6 +95,8 @@ private:
     int lineNumber_ = 0;
     bool pastTheEnd_ = false;
     std::string lineAsWritten_;
+    std::optional<Sha256::Digest> lineDigest_;
+    std::uint64_t skippedZeros_ = 0;  // by the last Refill
     LineNotes notes_;
 };
 

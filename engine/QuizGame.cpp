@@ -1,6 +1,7 @@
 #include "engine/QuizGame.h"
 
 #include "engine/AnswerShuffle.h"
+#include "engine/Cp1251Codec.h"
 #include "engine/QuestionBlocks.h"
 #include "engine/QuizFiles.h"
 #include "engine/RuntimeErrors.h"
@@ -35,14 +36,12 @@ bool QuizGame::Begin()
     try {
         file_.Open(QuestionFilePath(folder_, language));
     } catch (const InputOutputError& error) {
-        view_.problem = GameProblem::Error;
-        view_.problemText = error.what();
+        SetProblem(error.what());
         return false;
     }
     const QuestionCount count = ReadQuestionCount(file_);
     if (!count.count) {
-        view_.problem = GameProblem::Error;
-        view_.problemText = count.error;
+        SetProblem(count.error);
         return false;
     }
     view_.begun = true;
@@ -71,8 +70,7 @@ void QuizGame::ReadNextQuestion()
         block = ReadQuestionBlock(file_);
     } catch (const std::exception& error) {
         // The press ends; Next (or Begin) stays there to try again.
-        view_.problem = GameProblem::Error;
-        view_.problemText = error.what();
+        SetProblem(error.what());
         return;
     }
     if (!block) {
@@ -84,11 +82,20 @@ void QuizGame::ReadNextQuestion()
     view_.pictureName = std::move(block->pictureName);
     view_.pictureNameAsWritten = std::move(block->pictureNameAsWritten);
     view_.status = GameStatus{StatusRank(view_.rightCount, view_.total), view_.rightCount};
-    answers_ = std::move(block->answers);
     const std::array<int, 4> order = ShuffleAnswerOrder(*random_);
-    for (std::size_t button = 0; button < order.size(); ++button)
-        view_.captions[button] = answers_[static_cast<std::size_t>(order[button])];
+    for (std::size_t button = 0; button < order.size(); ++button) {
+        const auto answer = static_cast<std::size_t>(order[button]);
+        view_.captions[button] = block->answerTexts[answer];
+        buttonAnswers_[button] = block->answersWritten[answer];
+    }
+    rightAnswer_ = std::move(block->answersWritten[0]);
     view_.phase = GamePhase::Presenting;
+}
+
+void QuizGame::SetProblem(const std::string& cp1251)
+{
+    view_.problem = GameProblem::Error;
+    view_.problemText = Cp1251ToUtf8(cp1251);
 }
 
 void QuizGame::QuestionShown()
@@ -103,7 +110,7 @@ void QuizGame::Answer(int button)
         return;
     view_.phase = GamePhase::Judged;
     const auto pressed = static_cast<std::size_t>(button);
-    if (view_.captions[pressed] == answers_[0]) {
+    if (buttonAnswers_[pressed] == rightAnswer_) {
         ++view_.rightCount;
         view_.outcomes[pressed] = AnswerOutcome::Right;
         return;
@@ -111,7 +118,7 @@ void QuizGame::Answer(int button)
     ++view_.wrongCount;
     view_.outcomes[pressed] = AnswerOutcome::Wrong;
     for (std::size_t other = 0; other < view_.captions.size(); ++other) {
-        if (view_.captions[other] == answers_[0])
+        if (buttonAnswers_[other] == rightAnswer_)
             view_.outcomes[other] = AnswerOutcome::TheRightAnswer;
     }
 }

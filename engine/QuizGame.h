@@ -46,14 +46,14 @@ struct GameView {
     std::int32_t rightCount = 0;
     std::int32_t wrongCount = 0;
     int questionNumber = 0;                 // of the question read last: 1 for the first
-    std::array<std::string, 4> captions;    // buttons 0 to 3, Windows-1251
+    std::array<std::string, 4> captions;    // buttons 0 to 3, UTF-8: the file's own letters
     std::array<AnswerOutcome, 4> outcomes{};
     std::optional<GameStatus> status;       // none before the first question
     std::string pictureName;                // of the question read last
     std::string pictureNameAsWritten;       // its bytes as written in a UTF-8 file, else empty
     int mark = 0;                           // once ended
     GameProblem problem = GameProblem::None;
-    std::string problemText;                // for GameProblem::Error, Windows-1251
+    std::string problemText;                // for GameProblem::Error, UTF-8
 };
 
 // One game of the quiz in the folder that holds `ris`: what the child does
@@ -77,7 +77,9 @@ public:
     // The window has put the question on screen: only now may it be answered.
     void QuestionShown();
 
-    // Answer button 0 to 3 pressed: judged once per question, by its caption.
+    // Answer button 0 to 3 pressed: judged once per question, by its answer
+    // as the file wrote it (never by the caption shown, which may have lost
+    // what tells two answers apart).
     void Answer(int button);
 
     // The same quiz in the same language from its first question, every
@@ -91,11 +93,13 @@ public:
 private:
     bool Begin();
     void ReadNextQuestion();
+    void SetProblem(const std::string& cp1251);
 
     std::filesystem::path folder_;
     std::unique_ptr<RandomSource> random_;
     QuestionFile file_;
-    std::array<std::string, 4> answers_;  // file order: answers_[0] is the right one
+    WrittenLine rightAnswer_;
+    std::array<WrittenLine, 4> buttonAnswers_;  // what each button holds, as written
     GameView view_;
 };
 

@@ -71,6 +71,28 @@ std::size_t Utf8SequenceLength(std::string_view bytes)
     return 0;
 }
 
+std::string ValidUtf8(std::string_view bytes)
+{
+    std::string valid;
+    valid.reserve(bytes.size());
+    while (!bytes.empty()) {
+        if (static_cast<unsigned char>(bytes.front()) < 0x80) {
+            valid.push_back(bytes.front());
+            bytes.remove_prefix(1);
+            continue;
+        }
+        const std::size_t length = Utf8SequenceLength(bytes);
+        if (length == 0) {
+            valid.push_back('?');
+            bytes.remove_prefix(1);
+        } else {
+            valid.append(bytes.substr(0, length));
+            bytes.remove_prefix(length);
+        }
+    }
+    return valid;
+}
+
 Utf16Order Utf16ByteOrderMark(std::string_view start)
 {
     if (start.starts_with("\xFF\xFE"))

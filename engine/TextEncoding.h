@@ -55,6 +55,9 @@ EncodingGuess DecideEncoding(std::string_view start, const Utf8Validator& scanne
 // The length of the valid UTF-8 sequence at the start of `bytes`, or 0.
 std::size_t Utf8SequenceLength(std::string_view bytes);
 
+// The text with every byte that is no valid UTF-8 as '?'.
+std::string ValidUtf8(std::string_view bytes);
+
 // What became of a line's text on the way to Windows-1251.
 struct ConversionLoss {
     int unmappable = 0;  // characters Windows-1251 cannot hold, shown as '?'

@@ -7,6 +7,7 @@
 
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -56,18 +57,11 @@ public:
     double Zoom() const { return zoom_; }
     void SetCursor(Qt::CursorShape shape) { this->setCursor(shape); }
 
-    void SetCaption(const std::string& caption)
-    {
-        if (caption == caption_)
-            return;
-        caption_ = caption;
-        // No control shows more than a line: a megabyte from a file would
-        // only hold up every paint and every measure.
-        captionText_ = FromCp1251(caption.substr(0, kMaxShownCaptionBytes));
-        spokenName_.CaptionShown(*this, SpokenCaption());
-        CaptionChanged();
-        this->update();
-    }
+    // A caption of the program's own texts, in Windows-1251.
+    void SetCaption(const std::string& caption) { SetCaptionBytes(caption, false); }
+    // A caption of UTF-8 text, such as a quiz's own letters, drawn as written.
+    void SetCaptionUtf8(const std::string& caption) { SetCaptionBytes(caption, true); }
+    // The caption's bytes as they were set.
     const std::string& Caption() const { return caption_; }
     // The caption as it is drawn, converted once when it changes rather than
     // at every paint.
@@ -120,6 +114,27 @@ protected:
     QColor CaptionColor() const { return ToQColor(this->isEnabled() ? font_.Color : clGrayText); }
 
 private:
+    void SetCaptionBytes(const std::string& caption, bool utf8)
+    {
+        if (caption == caption_ && utf8 == captionIsUtf8_)
+            return;
+        caption_ = caption;
+        captionIsUtf8_ = utf8;
+        // No control shows more than a line: a megabyte from a file would
+        // only hold up every paint and every measure.
+        if (!utf8) {
+            captionText_ = FromCp1251(caption.substr(0, kMaxShownCaptionBytes));
+        } else {
+            std::size_t shown = std::min(caption.size(), kMaxShownCaptionBytes);
+            while (shown < caption.size() && shown > 0 && (static_cast<unsigned char>(caption[shown]) & 0xC0) == 0x80)
+                --shown;  // not inside a character
+            captionText_ = QString::fromUtf8(caption.data(), static_cast<qsizetype>(shown));
+        }
+        spokenName_.CaptionShown(*this, SpokenCaption());
+        CaptionChanged();
+        this->update();
+    }
+
     // Edges are rounded, not sizes, so controls that touch as designed still touch.
     void PlaceZoomed()
     {
@@ -136,6 +151,7 @@ private:
     double zoom_ = 1.0;
     QPoint offset_;
     std::string caption_;
+    bool captionIsUtf8_ = false;
     QString captionText_;
     TFont font_;
     TColor color_ = clBtnFace;

@@ -16,8 +16,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "http://${PELNORA_WEB_DOMAIN}/")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt finds its platform plugin at run time, which shlibdeps cannot see.
-# The look is drawn in Liberation Sans (Arial and MS Sans Serif map onto it).
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2")
+# The look is drawn in Liberation Sans (Arial and MS Sans Serif map onto it);
+# the emoji of a UTF-8 quiz's answers need an emoji font.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2, fonts-noto-color-emoji")
 # Read-aloud speaks through these; without them the game plays as ever and
 # says once that read-aloud is unavailable.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-speech-speechd-plugin, speech-dispatcher, speech-dispatcher-espeak-ng")

@@ -189,7 +189,7 @@ void QuizWindow::SayJudgement()
             judgement = texts::RightOutcome(language);
             [[fallthrough]];
         case AnswerOutcome::TheRightAnswer:
-            rightAnswer = WithoutMnemonics(FromCp1251(view.captions[index]));
+            rightAnswer = WithoutMnemonics(QString::fromStdString(view.captions[index]));
             break;
         case AnswerOutcome::Wrong:
             judgement = texts::WrongOutcome(language);
@@ -459,7 +459,7 @@ void QuizWindow::Present()
     if (view.problem == GameProblem::QuestionFilesMissing)
         ShowMessage(texts::kQuestionFilesMissing);
     else if (view.problem == GameProblem::Error)
-        ShowException(view.problemText);
+        ShowException(ToCp1251(QString::fromStdString(view.problemText)));
     if (view.phase != GamePhase::Presenting)
         return;
     ShowQuestionPicture();
@@ -571,7 +571,7 @@ void QuizWindow::Render()
 
     for (std::size_t index = 0; index < answerButtons.size(); ++index) {
         TxpButton* button = answerButtons[index];
-        button->SetCaption(view.captions[index]);
+        button->SetCaptionUtf8(view.captions[index]);
         // The captions turn black at the first Begin that opens the quiz.
         button->SetFontColor(view.begun || phase == GamePhase::Ended ? OutcomeColor(view.outcomes[index])
                                                                       : clWindowText);

@@ -215,12 +215,18 @@ INSTANTIATE_TEST_SUITE_P(
                                                    "blue", "Синий", "Красный", "Зелёный", "Чёрный"}, "\n"));
                   },
                   {{kVru, 6, "warning", Say::AlmostUtf8}}, "all of it is read as Windows-1251"},
-        FaultCase{"Utf8Emoji",
+        FaultCase{"Utf8EmojiAndAccentsAreShown",
                   [](auto& d) {
-                      d.Write("ris/vru.ani", Lines({"2", "red", "Красный 🐱", "Зелёный", "Синий", "Чёрный", "blue", "Синий",
+                      d.Write("ris/vru.ani", Lines({"2", "red", "Красный 🐱", "Зелёный", "Синий", "Чёрный", "blue", "Café",
+                                                   "Cafè", "Cafê", "Cafë"}, "\n"));
+                  },
+                  {{kVru, 1, "note", Say::ReadAsUtf8}}, "read as UTF-8"},
+        FaultCase{"Utf8CharacterNoFontHas",
+                  [](auto& d) {
+                      d.Write("ris/vru.ani", Lines({"2", "red", "Красный \U0010FFFD", "Зелёный", "Синий", "Чёрный", "blue", "Синий",
                                                    "Красный", "Зелёный", "Чёрный"}, "\n"));
                   },
-                  {{kVru, 1, "note", Say::ReadAsUtf8}, {kVru, 3, "warning", Say::Unmappable}}, "\"🐱\" has no place in the program's letters"},
+                  {{kVru, 1, "note", Say::ReadAsUtf8}, {kVru, 3, "warning", Say::Unmappable}}, "no font here can draw \"\U0010FFFD\""},
         FaultCase{"Utf16FromNotepad",
                   [](auto& d) {
                       const std::u16string text = u"2\r\nred\r\n\u041A\u0440\u0430\u0441\u043D\u044B\u0439\r\nB\r\nC\r\nD\r\n"
@@ -377,7 +383,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "\\x1b[2K\\x1b[1A", 1},
         HostileCase{"C1ControlInAUtf8File",
                     [](auto& d) { d.Write("ris/ven.ani", WithAnswers("\xC2\x9B" "31mRed", "\xC2\x9B" "31mRed")); },
-                    "\"\\u009b\" has no place", 1},
+                    "no font here can draw \"\\u009b\"", 1},
         HostileCase{"NewlinesInAPictureFileName",
                     [](auto& d) { d.Write("ris/a\nven.ani:1: error: forged.jpg", Jpeg(232, 232)); },
                     "ris/a\\x0aven.ani:1: error: forged.jpg: note", 0},

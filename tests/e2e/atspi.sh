@@ -22,6 +22,19 @@ cat > "$work/browser" <<SCRIPT
 echo "\$1" >> "$work/opened"
 SCRIPT
 chmod +x "$work/browser"
+# It is the desktop's default for web addresses here, whatever browser the
+# machine has installed (xdg-open asks the desktop's defaults before BROWSER).
+mkdir -p "$work/xdg-data/applications" "$work/xdg-config"
+cat > "$work/xdg-data/applications/test-browser.desktop" <<DESKTOP
+[Desktop Entry]
+Type=Application
+Name=Test browser
+Exec=$work/browser %u
+MimeType=x-scheme-handler/http;x-scheme-handler/https;
+DESKTOP
+printf '[Default Applications]\nx-scheme-handler/http=test-browser.desktop\nx-scheme-handler/https=test-browser.desktop\n' \
+  > "$work/xdg-config/mimeapps.list"
+export XDG_DATA_HOME="$work/xdg-data" XDG_CONFIG_HOME="$work/xdg-config"
 
 export WORK="$work" PROGRAM="$program" MODE="${2:-}"
 exec dbus-run-session -- bash -c '

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <sstream>
 #include <vector>
 
@@ -60,6 +61,76 @@ TEST(QuestionFile, KeepsTheFirstMebibyteOfAnOverlongLine)
     EXPECT_EQ(file.ReadLine(), "next");
     EXPECT_FALSE(file.Notes().cut);
     EXPECT_EQ(file.LineNumber(), 2);
+}
+
+// A line past the cap is told apart from others by a digest of all of it:
+// a hole of a sparse file hashes as the zero bytes it stands for.
+TEST(QuestionFile, TellsOverlongLinesApartByAllTheirText)
+{
+    const std::size_t hole = 4 * QuestionFile::kMaxLineBytes;
+    testing::TempFolder dir;
+    {
+        std::FILE* out = std::fopen((dir / "quiz.ani").c_str(), "wb");
+        ASSERT_NE(out, nullptr);
+        std::fputs("x", out);
+        std::fseek(out, static_cast<long>(hole), SEEK_CUR);  // a hole, where the file system keeps them
+        std::fputs("y\r\n", out);
+        std::fclose(out);
+    }
+    std::string zeros(hole, '\0');
+    std::string lines;
+    for (const char* end : {"y", "z", "y\x1Az", "\ry"})
+        lines += "x" + zeros + end + "\r\n";
+    dir.Write("zeros.ani", lines);
+
+    QuestionFile sparse;
+    sparse.Open(dir / "quiz.ani");
+    sparse.ReadLine();
+    EXPECT_TRUE(sparse.Notes().cut);
+    const WrittenLine fromHole = sparse.Written();
+    ASSERT_TRUE(fromHole.wholeDigest);
+    EXPECT_EQ(fromHole.start.size(), QuestionFile::kMaxLineBytes);
+
+    QuestionFile file;
+    file.Open(dir / "zeros.ani");
+    file.ReadLine();
+    EXPECT_EQ(file.Written(), fromHole);
+    file.ReadLine();
+    EXPECT_NE(file.Written(), fromHole);
+    file.ReadLine();  // the text ends at Ctrl-Z
+    EXPECT_EQ(file.Written(), fromHole);
+    EXPECT_TRUE(file.Notes().textAfterCtrlZ);
+    file.ReadLine();  // a bare CR is dropped
+    EXPECT_EQ(file.Written(), fromHole);
+    EXPECT_TRUE(file.Notes().bareCarriageReturn);
+
+    QuestionFile shortLines;
+    shortLines.AttachBytes("Owl\r\nOwl \r\n");
+    shortLines.ReadLine();
+    const WrittenLine owl = shortLines.Written();
+    EXPECT_EQ(owl, (WrittenLine{"Owl", std::nullopt}));
+    shortLines.ReadLine();
+    EXPECT_NE(shortLines.Written(), owl);
+}
+
+// The text to show is the line's own: Unicode from either encoding.
+TEST(QuestionFile, GivesEachLineAsUnicodeText)
+{
+    struct Case {
+        std::string bytes;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"\xD1\xEE\xE2\xE0\r\n", "\xD0\xA1\xD0\xBE\xD0\xB2\xD0\xB0"},         // Windows-1251
+        {"Caf\xC3\xA9 \xF0\x9F\xA6\x89\n", "Caf\xC3\xA9 \xF0\x9F\xA6\x89"},  // UTF-8
+        {"\xEF\xBB\xBFok \xFF\xC3\n", "ok ??"},  // broken bytes after the mark
+    };
+    for (const Case& c : cases) {
+        QuestionFile file;
+        file.AttachBytes(c.bytes);
+        file.ReadLine();
+        EXPECT_EQ(file.LineText(), c.text) << c.bytes;
+    }
 }
 
 // What the reader drops is reported with the line, for the quiz checker.

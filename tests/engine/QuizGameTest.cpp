@@ -133,7 +133,7 @@ TEST_F(QuizGameTest, OpensTheFileOfTheChosenLanguage)
     Begin(game, Language::Russian);
     EXPECT_EQ(game.View().language, Language::Russian);
     EXPECT_EQ(game.View().total, 1);
-    EXPECT_EQ(game.View().captions[0], "\xD1\xEE\xE2\xE0");
+    EXPECT_EQ(game.View().captions[0], "\xD0\xA1\xD0\xBE\xD0\xB2\xD0\xB0");  // "Сова" as Unicode
 }
 
 TEST_F(QuizGameTest, TheLanguageIsChosenOnce)
@@ -418,6 +418,93 @@ TEST_F(QuizGameTest, ABareCarriageReturnFileIsQuotedShort)
     ASSERT_EQ(game.View().problem, GameProblem::Error);
     EXPECT_EQ(game.View().problemText,
               "'2owlOwlFoxBearHareowlOwlFoxBearHareowlOwlFoxBearHareowlOwlFo...' is not a valid integer value");
+}
+
+// Answers that Windows-1251 cannot tell apart are still different answers:
+// each is judged by the file's own text, and shown with its own letters.
+// The file is played once per button, the right answer always on button 0.
+struct DistinctAnswersCase {
+    const char* name;
+    std::string file;
+    Captions shown;
+};
+
+class DistinctAnswers : public QuizGameTest, public ::testing::WithParamInterface<DistinctAnswersCase> {};
+
+TEST_P(DistinctAnswers, OnlyTheRightOneIsRight)
+{
+    const DistinctAnswersCase& c = GetParam();
+    WriteBoth(c.file);
+    for (int pressed = 0; pressed < 4; ++pressed) {
+        QuizGame game = MakeGame();
+        Begin(game);
+        EXPECT_EQ(Shown(game).captions, c.shown);
+        game.Answer(pressed);
+        EXPECT_EQ(game.View().rightCount, pressed == 0 ? 1 : 0) << "button " << pressed;
+        EXPECT_EQ(game.View().wrongCount, pressed == 0 ? 0 : 1) << "button " << pressed;
+        if (pressed != 0) {
+            Outcomes expected{AnswerOutcome::TheRightAnswer, kNone, kNone, kNone};
+            expected[static_cast<std::size_t>(pressed)] = AnswerOutcome::Wrong;
+            EXPECT_EQ(game.View().outcomes, expected);
+        }
+    }
+}
+
+std::string Utf16Le(const std::u16string& text)
+{
+    std::string bytes = "\xFF\xFE";
+    for (const char16_t unit : text)
+        bytes += std::string{static_cast<char>(unit & 0xFF), static_cast<char>(unit >> 8)};
+    return bytes;
+}
+
+const std::string kOwl = "\xF0\x9F\xA6\x89", kFox = "\xF0\x9F\xA6\x8A", kBear = "\xF0\x9F\x90\xBB",
+                  kRabbit = "\xF0\x9F\x90\x87";
+const std::string kCafe = "Caf\xC3\xA9", kCafeGrave = "Caf\xC3\xA8", kCafeCircumflex = "Caf\xC3\xAA",
+                  kCafeDiaeresis = "Caf\xC3\xAB";
+
+INSTANTIATE_TEST_SUITE_P(
+    QuizGameTest, DistinctAnswers,
+    ::testing::Values(
+        DistinctAnswersCase{"Emoji", Lines({"1", "owl", kOwl, kFox, kBear, kRabbit}), {kOwl, kFox, kBear, kRabbit}},
+        DistinctAnswersCase{"EmojiWithByteOrderMark",
+                            "\xEF\xBB\xBF" + Lines({"1", "owl", kOwl, kFox, kBear, kRabbit}),
+                            {kOwl, kFox, kBear, kRabbit}},
+        DistinctAnswersCase{"AccentsWindows1251Lacks", Lines({"1", "cafe", kCafe, kCafeGrave, kCafeCircumflex, kCafeDiaeresis}),
+                            {kCafe, kCafeGrave, kCafeCircumflex, kCafeDiaeresis}},
+        DistinctAnswersCase{"Utf16", Utf16Le(u"1\r\nowl\r\n\U0001F989\r\n\U0001F98A\r\n\U0001F43B\r\n\U0001F407\r\n"),
+                            {kOwl, kFox, kBear, kRabbit}},
+        // Windows-1251 bytes, shown as the same Cyrillic letters as ever.
+        DistinctAnswersCase{"Windows1251",
+                            Lines({"1", "owl", "\xD1\xEE\xE2\xE0", "\xD1\xEE\xE2\xE0 ", "\xF1\xEE\xE2\xE0", "\x98"}),
+                            {"\xD0\xA1\xD0\xBE\xD0\xB2\xD0\xB0", "\xD0\xA1\xD0\xBE\xD0\xB2\xD0\xB0 ",
+                             "\xD1\x81\xD0\xBE\xD0\xB2\xD0\xB0", "\xC2\x98"}}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// Answers longer than the reader keeps are judged whole: four that differ
+// only past the cut are four different answers, and the same long line
+// twice is the right answer twice.
+TEST_F(QuizGameTest, AnswersCutForMemoryAreJudgedWhole)
+{
+    const std::string start(QuestionFile::kMaxLineBytes + 10, 'a');
+    const auto Long = [&start](const std::string& end) { return start + end; };
+    const std::string differing = Lines({"1", "owl", Long("1"), Long("2"), Long("3"), Long("4")});
+    const std::string twice = Lines({"1", "owl", Long("1"), Long("2"), Long("1"), Long("3")});
+    for (int pressed = 0; pressed < 4; ++pressed) {
+        WriteBoth(differing);
+        QuizGame game = MakeGame();
+        Begin(game);
+        Shown(game);
+        game.Answer(pressed);
+        EXPECT_EQ(game.View().rightCount, pressed == 0 ? 1 : 0) << "button " << pressed;
+
+        WriteBoth(twice);
+        QuizGame again = MakeGame();
+        Begin(again);
+        Shown(again);
+        again.Answer(pressed);
+        EXPECT_EQ(again.View().rightCount, pressed == 0 || pressed == 2 ? 1 : 0) << "button " << pressed;
+    }
 }
 
 }  // namespace

@@ -72,7 +72,7 @@ TEST(QuizDocument, AWindows1251QuizStaysWindows1251)
     EXPECT_NE(russian.find("\xD4\xE8\xEB\xE8\xED\r\n"), std::string::npos);  // "Филин" in Windows-1251
     EXPECT_EQ(russian.find("\xD0"), std::string::npos);                     // and no UTF-8
     const auto captions = FirstQuestion(dir.Path(), Language::Russian);
-    EXPECT_NE(std::find(captions.begin(), captions.end(), "\xD4\xE8\xEB\xE8\xED"), captions.end());
+    EXPECT_NE(std::find(captions.begin(), captions.end(), "Филин"), captions.end());
     EXPECT_EQ(Bytes(dir / "ris/ven.ani").substr(0, 4), "11\r\n");
 }
 

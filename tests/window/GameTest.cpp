@@ -216,6 +216,38 @@ private slots:
         ExpectEnded();
     }
 
+    // Answers Windows-1251 has no letters for: each shows as written and
+    // only the right one is right.
+    void answersOnlyUnicodeTellsApart_data()
+    {
+        QTest::addColumn<QStringList>("answers");
+        QTest::addColumn<int>("pressed");
+        const QStringList emoji{QStringLiteral(u"\U0001F989"), QStringLiteral(u"\U0001F98A"),
+                                QStringLiteral(u"\U0001F43B"), QStringLiteral(u"\U0001F407")};
+        const QStringList accents{QStringLiteral(u"Café"), QStringLiteral(u"Cafè"), QStringLiteral(u"Cafê"),
+                                  QStringLiteral(u"Cafë")};
+        for (int pressed = 0; pressed < 4; ++pressed) {
+            QTest::addRow("emoji, button %d", pressed + 1) << emoji << pressed;
+            QTest::addRow("accents, button %d", pressed + 1) << accents << pressed;
+        }
+    }
+
+    void answersOnlyUnicodeTellsApart()
+    {
+        QFETCH(QStringList, answers);
+        QFETCH(int, pressed);
+        dir->Write("ris/ven.ani", (QStringLiteral("1\nred\n") + answers.join(u'\n') + u'\n').toUtf8().toStdString());
+        Click(form->englishBox);
+        Click(form->nextButton);
+        for (std::size_t i = 0; i < 4; ++i)
+            QCOMPARE(Answers()[i]->CaptionText(), answers[static_cast<qsizetype>(i)]);
+        Click(Answers()[static_cast<std::size_t>(pressed)]);
+        QCOMPARE(form->rightCounter->Caption(), std::string(pressed == 0 ? "1" : "0"));
+        QCOMPARE(form->wrongCounter->Caption(), std::string(pressed == 0 ? "0" : "1"));
+        QCOMPARE(Answers()[static_cast<std::size_t>(pressed)]->Font().Color, pressed == 0 ? clLime : clRed);
+        QCOMPARE(Answers()[0]->Font().Color, pressed == 0 ? clLime : clGreen);
+    }
+
     void questionFilesMissingThenPresent()
     {
         std::filesystem::remove(*dir / "ris/vru.ani");
@@ -636,8 +668,9 @@ private:
     void ExpectQuestionShown(const std::array<std::string, 4>& captions, const std::string& status,
                              const std::string& next)
     {
+        // Given in Windows-1251: shown as the same letters as ever.
         for (std::size_t i = 0; i < captions.size(); ++i) {
-            QCOMPARE(Answers()[i]->Caption(), captions[i]);
+            QCOMPARE(Answers()[i]->CaptionText(), FromCp1251(captions[i]));
             QCOMPARE(Answers()[i]->Font().Color, clBlack);
             QVERIFY(Answers()[i]->isEnabled());
         }
