@@ -5,11 +5,11 @@
 #include "JpegFixtures.h"
 #include "bench/EventLoopStall.h"
 #include "platform/Desktop.h"
-#include "platform/TApplication.h"
-#include "platform/TImage.h"
-#include "platform/TPanel.h"
-#include "platform/TxpButton.h"
-#include "platform/TxpCheckBox.h"
+#include "platform/Application.h"
+#include "platform/PictureView.h"
+#include "platform/BevelPanel.h"
+#include "platform/RoundButton.h"
+#include "platform/RoundCheckBox.h"
 #include "quiz/QuizFolder.h"
 #include "window/QuizWindow.h"
 #include "window/Texts.h"
@@ -54,9 +54,8 @@ public:
 
 int main(int argc, char** argv)
 {
-    platform::TApplication application(argc, argv);
-    application.Initialize();
-    application.SetTitle(texts::kApplicationTitle);
+    platform::Application application(argc, argv);
+    platform::InitializePlatform(texts::kApplicationTitle);
 
     const fs::path quiz = fs::temp_directory_path() / "pelnora-event-loop-benchmark";
     fs::remove_all(quiz);
@@ -89,20 +88,20 @@ int main(int argc, char** argv)
     QuizWindow window{QuizFolder(quiz)};
     window.Show();
     QCoreApplication::processEvents();
-    window.englishBox->Click();
+    window.englishBox->click();
 
     const char* cases[] = {"16-megapixel progressive photo", "sparse 899 MB picture",
                            "14000 x 14000 claimed by 700 bytes", "three answers of 1 MiB", "a plain picture"};
     double worst = 0;
     for (const char* name : cases) {
         const int boxesBefore = boxes.messages;
-        const bench::Stall stall = bench::MeasureStall([&] { window.nextButton->Click(); },
+        const bench::Stall stall = bench::MeasureStall([&] { window.nextButton->click(); },
                                     [&] { return window.Game().phase == GamePhase::Asking &&
                                                  !window.picture->Picture().Loading(); });
         std::printf("%-36s worst event-loop stall %7.1f ms, question and picture ready after %7.1f ms%s\n", name,
                     stall.worstMs, stall.totalMs, boxes.messages > boxesBefore ? " (picture missing: placeholder)" : "");
         worst = std::max(worst, stall.worstMs);
-        window.answerButtons[0]->Click();
+        window.answerButtons[0]->click();
         QCoreApplication::processEvents();
     }
     std::printf("worst stall %.1f ms (target at most 100 ms)\n", worst);

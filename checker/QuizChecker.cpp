@@ -11,7 +11,7 @@
 #include "engine/TextEncoding.h"
 #include "platform/Cp1251.h"
 #include "platform/Resampler.h"
-#include "platform/TxpButton.h"
+#include "platform/RoundButton.h"
 #include "quiz/PictureIndex.h"
 #include "quiz/QuizLayout.h"
 
@@ -111,7 +111,7 @@ bool HasGlyph(const QString& character)
     static std::map<QString, bool> known;  // a long line repeats its characters
     if (const auto it = known.find(character); it != known.end())
         return it->second;
-    QTextLayout layout(character, platform::ToQFont(AnswerButtonFont()));
+    QTextLayout layout(character, AnswerButtonFont());
     layout.beginLayout();
     layout.createLine();
     layout.endLayout();
@@ -441,8 +441,8 @@ private:
     // Measured with the answer buttons' own font, as drawn.
     void CheckWidth(const std::string& path, int line, const std::string& answer, const std::string& shown)
     {
-        static const QFontMetrics metrics(platform::ToQFont(AnswerButtonFont()));
-        const int room = platform::TxpButton::CaptionWidth(kAnswerButtonWidth);
+        static const QFontMetrics metrics(AnswerButtonFont());
+        const int room = platform::RoundButton::CaptionWidth(kAnswerButtonWidth);
         const int width = metrics.horizontalAdvance(platform::WithoutMnemonics(QString::fromStdString(shown)));
         if (width > room)
             Add(path, line, Severity::Warning, Say::AnswerTooWide,

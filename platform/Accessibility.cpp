@@ -1,12 +1,11 @@
 #include "platform/Accessibility.h"
 
-#include "platform/Dispatch.h"
-#include "platform/TForm.h"
-#include "platform/TImage.h"
-#include "platform/TLabel.h"
-#include "platform/TPanel.h"
-#include "platform/TProgressBar.h"
-#include "platform/TxpCheckBox.h"
+#include "platform/DesignedWindow.h"
+#include "platform/PictureView.h"
+#include "platform/Label.h"
+#include "platform/BevelPanel.h"
+#include "platform/ProgressBar.h"
+#include "platform/RoundCheckBox.h"
 
 #include <QAccessibleWidget>
 
@@ -48,7 +47,7 @@ private:
             if (child == nullptr || child->isWindow() || child->isHidden())
                 continue;
             // A picture nobody named is decoration, such as a background.
-            if (dynamic_cast<TImage*>(child) != nullptr && child->accessibleName().isEmpty())
+            if (qobject_cast<PictureView*>(child) != nullptr && child->accessibleName().isEmpty())
                 continue;
             shown.append(child);
         }
@@ -56,12 +55,13 @@ private:
     }
 };
 
-// A label; with OnClick a link whose one action is the click. Asked each
-// time, since the handler may be wired after the label was first seen.
+// A label; one whose clicks are listened to is a link whose one action is
+// the click. Asked each time, since the handler may be connected after the
+// label was first seen.
 // (QAccessibleWidget is its own action interface.)
 class LabelAccessible final : public ControlAccessible {
 public:
-    explicit LabelAccessible(TLabel* label) : ControlAccessible(label, QAccessible::StaticText) {}
+    explicit LabelAccessible(Label* label) : ControlAccessible(label, QAccessible::StaticText) {}
 
     QAccessible::Role role() const override { return IsLink() ? QAccessible::Link : QAccessible::StaticText; }
 
@@ -72,18 +72,17 @@ public:
 
     void doAction(const QString& name) override
     {
-        auto* label = static_cast<TLabel*>(widget());
-        if (name == pressAction() && label->OnClick)
-            Dispatch([label] { label->OnClick(label); });
+        if (name == pressAction() && IsLink())
+            emit static_cast<Label*>(widget())->clicked();
     }
 
 private:
-    bool IsLink() const { return static_cast<bool>(static_cast<TLabel*>(widget())->OnClick); }
+    bool IsLink() const { return static_cast<Label*>(widget())->Clickable(); }
 };
 
 class ProgressAccessible final : public ControlAccessible, public QAccessibleValueInterface {
 public:
-    explicit ProgressAccessible(TProgressBar* bar) : ControlAccessible(bar, QAccessible::ProgressBar) {}
+    explicit ProgressAccessible(ProgressBar* bar) : ControlAccessible(bar, QAccessible::ProgressBar) {}
 
     void* interface_cast(QAccessible::InterfaceType type) override
     {
@@ -91,27 +90,27 @@ public:
                                                    : ControlAccessible::interface_cast(type);
     }
 
-    QVariant currentValue() const override { return Bar()->Position(); }
+    QVariant currentValue() const override { return Bar()->value(); }
     void setCurrentValue(const QVariant&) override {}  // shown, not set by the user
-    QVariant maximumValue() const override { return Bar()->Max(); }
-    QVariant minimumValue() const override { return Bar()->Min(); }
-    QVariant minimumStepSize() const override { return Bar()->Step(); }
+    QVariant maximumValue() const override { return Bar()->maximum(); }
+    QVariant minimumValue() const override { return Bar()->minimum(); }
+    QVariant minimumStepSize() const override { return Bar()->step(); }
 
 private:
-    TProgressBar* Bar() const { return static_cast<TProgressBar*>(widget()); }
+    ProgressBar* Bar() const { return static_cast<ProgressBar*>(widget()); }
 };
 
 // Qt's own check box toggles the mark without a click, which would leave
-// the box's OnClick unrun: here toggling is a click, as with the mouse.
+// clicked() unsent: here toggling is a click, as with the mouse.
 class CheckBoxAccessible final : public QAccessibleWidget {
 public:
-    explicit CheckBoxAccessible(TxpCheckBox* box) : QAccessibleWidget(box, QAccessible::CheckBox) {}
+    explicit CheckBoxAccessible(RoundCheckBox* box) : QAccessibleWidget(box, QAccessible::CheckBox) {}
 
     QAccessible::State state() const override
     {
         QAccessible::State state = QAccessibleWidget::state();
         state.checkable = true;
-        state.checked = Box()->Checked();
+        state.checked = Box()->isChecked();
         return state;
     }
 
@@ -134,23 +133,29 @@ public:
     }
 
 private:
-    TxpCheckBox* Box() const { return static_cast<TxpCheckBox*>(widget()); }
+    RoundCheckBox* Box() const { return static_cast<RoundCheckBox*>(widget()); }
 };
 
-QAccessibleInterface* Factory(const QString& /*className*/, QObject* object)
+// Qt asks with the object's class name, then with each base class's in
+// turn: a window derived from DesignedWindow is found by its base.
+QAccessibleInterface* Factory(const QString& className, QObject* object)
 {
-    if (auto* form = dynamic_cast<TForm*>(object))
-        return new ControlAccessible(form, QAccessible::Window);
-    if (auto* label = dynamic_cast<TLabel*>(object))
-        return new LabelAccessible(label);
-    if (auto* panel = dynamic_cast<TPanel*>(object))
-        return new ControlAccessible(panel, QAccessible::StaticText);
-    if (auto* image = dynamic_cast<TImage*>(object))
-        return new ControlAccessible(image, QAccessible::Graphic);
-    if (auto* bar = dynamic_cast<TProgressBar*>(object))
-        return new ProgressAccessible(bar);
-    if (auto* box = dynamic_cast<TxpCheckBox*>(object))
-        return new CheckBoxAccessible(box);
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (widget == nullptr)
+        return nullptr;
+    const auto is = [&className](const QMetaObject& type) { return className == QLatin1String(type.className()); };
+    if (is(DesignedWindow::staticMetaObject))
+        return new ControlAccessible(widget, QAccessible::Window);
+    if (is(Label::staticMetaObject))
+        return new LabelAccessible(static_cast<Label*>(widget));
+    if (is(BevelPanel::staticMetaObject))
+        return new ControlAccessible(widget, QAccessible::StaticText);
+    if (is(PictureView::staticMetaObject))
+        return new ControlAccessible(widget, QAccessible::Graphic);
+    if (is(ProgressBar::staticMetaObject))
+        return new ProgressAccessible(static_cast<ProgressBar*>(widget));
+    if (is(RoundCheckBox::staticMetaObject))
+        return new CheckBoxAccessible(static_cast<RoundCheckBox*>(widget));
     return nullptr;
 }
 

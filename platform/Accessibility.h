@@ -7,10 +7,10 @@
 namespace pelnora::platform {
 
 // Gives the control layer's widgets their place in the screen readers' tree
-// (AT-SPI on Linux): the form a frame, labels labels (a label with OnClick a
-// link whose action clicks it), panels labels, pictures images, progress
-// bars progress bars with their values, check boxes whose toggling is a
-// click; hidden controls are left out. The push buttons are Qt's own. Call
+// (AT-SPI on Linux), found by class name: the window a frame, labels labels
+// (one whose clicks are listened to a link whose action clicks it), panels
+// labels, pictures images, progress bars progress bars with their values,
+// check boxes whose toggling is a click; hidden controls are left out. The push buttons are Qt's own. Call
 // once, before any window is shown.
 void InstallAccessibility();
 

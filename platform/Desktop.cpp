@@ -3,7 +3,7 @@
 #include "platform/Screen.h"
 
 #include "platform/Cp1251.h"
-#include "platform/TApplication.h"
+#include "platform/Application.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -16,7 +16,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 
 namespace pelnora::platform {
 
@@ -60,6 +59,8 @@ public:
 
     void OpenUrl(const std::string& url) override
     {
+        if (!IsWebAddress(url))
+            return;
         QDesktopServices::openUrl(QUrl(QString::fromStdString(url), QUrl::StrictMode));
     }
 
@@ -137,15 +138,10 @@ void ShowMessage(const std::string& text)
     Desktop().ShowMessage(ApplicationTitle(), text);
 }
 
-void ShellExecuteA(QWidget* /*owner*/, const char* operation, const char* file, const char* /*parameters*/,
-                   const char* /*directory*/, int /*showCommand*/)
+bool IsWebAddress(const std::string& url)
 {
-    if (operation == nullptr || file == nullptr || std::strcmp(operation, "open") != 0)
-        return;
-    const QUrl url(QString::fromUtf8(file), QUrl::StrictMode);
-    if (!url.isValid() || (url.scheme() != u"http" && url.scheme() != u"https"))
-        return;
-    Desktop().OpenUrl(file);
+    const QUrl parsed(QString::fromStdString(url), QUrl::StrictMode);
+    return parsed.isValid() && (parsed.scheme() == u"http" || parsed.scheme() == u"https");
 }
 
 }  // namespace pelnora::platform

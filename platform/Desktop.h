@@ -7,8 +7,6 @@
 #include <string>
 #include <vector>
 
-class QWidget;
-
 namespace pelnora::platform {
 
 // What the program asks of the desktop around it: modal message boxes and
@@ -21,7 +19,8 @@ public:
     virtual void ShowMessage(const std::string& caption, const std::string& text) = 0;
     // The text with a stop icon and one OK button, modal, centred on the screen.
     virtual void ShowErrorBox(const std::string& caption, const std::string& text) = 0;
-    // Opens an address with the desktop's default handler; failures pass silently.
+    // Opens a web address with the desktop's default handler; anything else
+    // and failures pass silently.
     virtual void OpenUrl(const std::string& url) = 0;
     // A folder chooser, the given folders offered first; nothing when cancelled.
     virtual std::optional<std::string> ChooseFolder(const std::string& caption,
@@ -47,11 +46,7 @@ QString CutForBox(const QString& text);
 // Shows a plain message with the application title as caption; returns when it is closed.
 void ShowMessage(const std::string& text);
 
-// The shell's "run the default action on this" call, for addresses. Only
-// "open" on an http or https address does anything; the result is ignored.
-void ShellExecuteA(QWidget* owner, const char* operation, const char* file, const char* parameters,
-                   const char* directory, int showCommand);
-
-inline constexpr int SW_SHOWNORMAL = 1;
+// True for an http or https address: the only kind the desktop opens.
+bool IsWebAddress(const std::string& url);
 
 }  // namespace pelnora::platform

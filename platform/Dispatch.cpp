@@ -1,7 +1,7 @@
 #include "platform/Dispatch.h"
 
 #include "platform/Desktop.h"
-#include "platform/TApplication.h"
+#include "platform/Application.h"
 
 #include <cstdio>
 #include <exception>
@@ -15,7 +15,7 @@ std::string WithTerminatingPeriod(const std::string& message)
     return message + '.';
 }
 
-void ShowException(const std::string& message) noexcept
+void ShowErrorBox(const std::string& message) noexcept
 {
     // One box at a time: an error raised while a box is up (its own
     // painting, say) goes to standard error instead of stacking boxes.
@@ -48,7 +48,7 @@ std::optional<std::string> CaughtMessage(const std::function<void()>& code) noex
 void Dispatch(const std::function<void()>& handler) noexcept
 {
     if (const auto message = CaughtMessage(handler))
-        ShowException(*message);
+        ShowErrorBox(*message);
 }
 
 }  // namespace pelnora::platform

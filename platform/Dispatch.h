@@ -1,17 +1,13 @@
 #pragma once
 
+#include <QObject>
+
 #include <functional>
 #include <optional>
 #include <string>
-
+#include <utility>
 
 namespace pelnora::platform {
-
-// Event handlers, told which control sent the event.
-template <typename Sender>
-using TNotifyEvent = std::function<void(Sender* sender)>;
-template <typename Sender>
-using TMouseMoveEvent = std::function<void(Sender* sender, int x, int y)>;
 
 // Runs code and returns the message of an exception that escaped it, or
 // nothing: the one place where the layer catches what handlers throw.
@@ -21,11 +17,20 @@ std::optional<std::string> CaughtMessage(const std::function<void()>& code) noex
 // message is shown in the error box, and the program goes on.
 void Dispatch(const std::function<void()>& handler) noexcept;
 
+// Connects a signal to an event handler run through Dispatch: no exception
+// ever leaves the slot that Qt calls. The handler lives as long as `context`.
+template <typename Sender, typename Signal>
+QMetaObject::Connection ConnectHandler(Sender* sender, Signal signal, const QObject* context,
+                                       std::function<void()> handler)
+{
+    return QObject::connect(sender, signal, context, [handler = std::move(handler)] { Dispatch(handler); });
+}
+
 // The error box text: the message with a full stop added, unless it is empty
 // or already ends in a character whose code is 0x2E ('.') or less.
 std::string WithTerminatingPeriod(const std::string& message);
 
-// Shows the error box for an exception that ended a handler.
-void ShowException(const std::string& message) noexcept;
+// Shows the error box (Windows-1251) for an exception that ended a handler.
+void ShowErrorBox(const std::string& message) noexcept;
 
 }  // namespace pelnora::platform

@@ -1,25 +1,45 @@
 #include "platform/Fonts.h"
 
-#include <cmath>
-
 #include <algorithm>
-#include <cstdlib>
+#include <cmath>
 
 namespace pelnora::platform {
 
-QFont ToQFont(const TFont& font, double zoom)
+namespace {
+
+struct FaceSubstitution {
+    const char* designed;
+    const char* shipped;
+};
+
+// Arial onto its metric twin, and the bitmap MS Sans Serif onto the same
+// clean sans.
+constexpr FaceSubstitution kFaces[] = {
+    {"Arial", "Liberation Sans"},
+    {"MS Sans Serif", "Liberation Sans"},
+};
+
+}  // namespace
+
+QFont DesignFont(const char* face, int pixelHeight, FontStyle style)
 {
-    QFont result(QString::fromStdString(font.Name));
-    result.setPixelSize(std::max(1, static_cast<int>(std::lround(std::abs(font.Height) * zoom))));
-    result.setBold(font.Bold);
-    result.setUnderline(font.Underline);
-    return result;
+    QFont font(QString::fromLatin1(face));
+    font.setPixelSize(pixelHeight);
+    font.setBold(style != FontStyle::Regular);
+    font.setUnderline(style == FontStyle::BoldUnderlined);
+    return font;
+}
+
+QFont Zoomed(QFont font, double zoom)
+{
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(font.pixelSize() * zoom))));
+    return font;
 }
 
 void InstallFontSubstitutions()
 {
-    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    for (const FaceSubstitution& face : kFaces)
+        QFont::insertSubstitution(QString::fromLatin1(face.designed), QString::fromLatin1(face.shipped));
 }
 
 }  // namespace pelnora::platform

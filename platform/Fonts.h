@@ -1,29 +1,19 @@
 #pragma once
 
-#include "platform/Colors.h"
-
 #include <QFont>
-
-#include <string>
 
 namespace pelnora::platform {
 
-// A control's font. Height follows the Windows rule: -n asks for characters
-// n pixels high.
-struct TFont {
-    std::string Name = "MS Sans Serif";
-    int Height = -11;
-    TColor Color = clWindowText;
-    bool Bold = false;
-    bool Underline = false;
-};
+enum class FontStyle { Regular, Bold, BoldUnderlined };
 
-// At `zoom` times its designed size, for a window drawn larger.
-QFont ToQFont(const TFont& font, double zoom = 1.0);
+// A font of the design: a face name as the design writes it, and the
+// height of its characters in pixels.
+QFont DesignFont(const char* face, int pixelHeight, FontStyle style = FontStyle::Regular);
 
-// Maps the Windows font names used by the program onto fonts that Debian
-// ships: Arial onto its metric twin Liberation Sans, and the bitmap MS Sans
-// Serif onto the same clean sans.
+// The font drawn `zoom` times its size, for a window drawn larger.
+QFont Zoomed(QFont font, double zoom);
+
+// Maps the face names of the design onto fonts that Debian ships.
 void InstallFontSubstitutions();
 
 }  // namespace pelnora::platform

@@ -1,7 +1,6 @@
 #include "platform/SpokenName.h"
 
 #include "platform/Accessibility.h"
-#include "platform/Cp1251.h"
 
 namespace pelnora::platform {
 
@@ -20,10 +19,10 @@ void Rename(QWidget& control, const QString& name)
 
 }  // namespace
 
-void SpokenName::Set(QWidget& control, const std::string& name)
+void SpokenName::Set(QWidget& control, const QString& name)
 {
     set_ = true;
-    Rename(control, FromCp1251(name));
+    Rename(control, name);
 }
 
 void SpokenName::CaptionShown(QWidget& control, const QString& caption) const

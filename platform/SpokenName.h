@@ -3,8 +3,6 @@
 #include <QString>
 #include <QWidget>
 
-#include <string>
-
 namespace pelnora::platform {
 
 // What screen readers call a control: its caption as shown, until a spoken
@@ -13,7 +11,7 @@ namespace pelnora::platform {
 // Qt announces every change of the name to screen readers.
 class SpokenName final {
 public:
-    void Set(QWidget& control, const std::string& name);  // Windows-1251
+    void Set(QWidget& control, const QString& name);
     void CaptionShown(QWidget& control, const QString& caption) const;
 
 private:

@@ -17,9 +17,9 @@ inline constexpr QSize kPictureArea{kPictureAreaSide, kPictureAreaSide};
 inline constexpr int kAnswerButtonWidth = 234;
 inline constexpr int kAnswerButtonHeight = 30;
 
-inline platform::TFont AnswerButtonFont()
+inline QFont AnswerButtonFont()
 {
-    return platform::TFont{"MS Sans Serif", -13, platform::clWindowText, false, false};
+    return platform::DesignFont("MS Sans Serif", 13);
 }
 
 }  // namespace pelnora

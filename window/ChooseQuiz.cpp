@@ -16,7 +16,7 @@ std::optional<QuizFolder> ChooseQuizFolder()
     QuizFolderOpening opening = OpenQuizFolder(*chosen);
     if (!opening.folder) {
         // The box shows the program's 8-bit texts; the problem is UTF-8.
-        platform::ShowException(platform::ToCp1251(QString::fromStdString(opening.problem)));
+        platform::ShowErrorBox(platform::ToCp1251(QString::fromStdString(opening.problem)));
         return std::nullopt;
     }
     Preferences::RememberQuiz(opening.folder->Root());

@@ -1,16 +1,17 @@
 #include "window/QuizWindow.h"
 
+#include "platform/BevelPanel.h"
+#include "platform/Cp1251.h"
 #include "platform/Desktop.h"
 #include "platform/Dispatch.h"
 #include "platform/JpegDecoder.h"
-#include "platform/TImage.h"
-#include "platform/TLabel.h"
-#include "platform/TPanel.h"
-#include "platform/TProgressBar.h"
-#include "platform/TxpButton.h"
-#include "platform/TxpCheckBox.h"
-#include "quiz/QuizLayout.h"
+#include "platform/Label.h"
+#include "platform/PictureView.h"
+#include "platform/ProgressBar.h"
+#include "platform/RoundButton.h"
+#include "platform/RoundCheckBox.h"
 #include "quiz/Preferences.h"
+#include "quiz/QuizLayout.h"
 #include "window/ChooseQuiz.h"
 #include "window/Texts.h"
 
@@ -28,22 +29,29 @@ using namespace platform;
 
 namespace {
 
-constexpr TColor kFormColor = 0xE6E6E6;
+constexpr QRgb kFormColor = FromBgr(0xE6E6E6);
 // How long a question waits for its picture before it shows without it.
 constexpr std::chrono::milliseconds kPictureWait{50};
-constexpr TColor kLightYellow = 0x80FFFF;  // the title and the web link at rest
-constexpr TColor kLinkHoverColor = 0x18CAFE;
-constexpr TColor kWrongColor = 0x003AE8;
-constexpr TColor kRightColor = 0x00BB00;
-constexpr TColor kStatusColor = 0x4A7740;
-constexpr TColor kEnglishBoxColor = 0x7DB689;
-constexpr TColor kRussianBoxColor = 0x99CC99;
+constexpr QRgb kLightYellow = FromBgr(0x80FFFF);  // the title and the web link at rest
+constexpr QRgb kLinkHoverColor = FromBgr(0x18CAFE);
+constexpr QRgb kWrongColor = FromBgr(0x003AE8);
+constexpr QRgb kRightColor = FromBgr(0x00BB00);
+constexpr QRgb kStatusColor = FromBgr(0x4A7740);
+constexpr QRgb kEnglishBoxColor = FromBgr(0x7DB689);
+constexpr QRgb kRussianBoxColor = FromBgr(0x99CC99);
 
-enum class Style { Regular, Bold, BoldUnderlined };
-
-TFont MakeFont(const char* name, int height, TColor color = clWindowText, Style style = Style::Regular)
+// The program's own texts are Windows-1251.
+QString Text(const std::string& cp1251)
 {
-    return TFont{name, height, color, style != Style::Regular, style == Style::BoldUnderlined};
+    return FromCp1251(cp1251);
+}
+
+// A quiz's own text, UTF-8. Only the start of a line is ever shown, so a
+// mebibyte from a file is not converted whole at every render.
+QString QuizText(const std::string& utf8)
+{
+    constexpr auto kMostBytesShown = 4 * Label::kMaxShownCaptionLength;  // four per character at most
+    return QString::fromUtf8(utf8.data(), std::min<qsizetype>(static_cast<qsizetype>(utf8.size()), kMostBytesShown));
 }
 
 // A stored picture that cannot be decoded is a fault of the program itself.
@@ -61,61 +69,65 @@ QByteArray StoredPicture(const char* resource)
     return file.readAll();
 }
 
-TLabel* MakeLabel(QWidget* parent, int left, int top, int width, int height, const TFont& font)
+Label* MakeLabel(QWidget* parent, int left, int top, int width, int height, const QFont& font, QRgb color)
 {
-    auto* label = new TLabel(parent);
-    label->SetBounds(left, top, width, height);
-    label->SetFont(font);
+    auto* label = new Label(parent);
+    label->setDesignGeometry(left, top, width, height);
+    label->setDesignFont(font);
+    label->setTextColor(color);
     return label;
 }
 
-TLabel* MakeCentredLabel(QWidget* parent, int left, int top, int width, int height, const TFont& font)
+Label* MakeCentredLabel(QWidget* parent, int left, int top, int width, int height, const QFont& font, QRgb color)
 {
-    auto* label = new TLabel(parent);
-    label->SetAutoSize(false);
-    label->SetAlignment(TAlignment::taCenter);
-    label->SetBounds(left, top, width, height);
-    label->SetFont(font);
+    auto* label = new Label(parent);
+    label->setAutoSize(false);
+    label->setAlignment(Qt::AlignHCenter);
+    label->setDesignGeometry(left, top, width, height);
+    label->setDesignFont(font);
+    label->setTextColor(color);
     return label;
 }
 
-TPanel* MakeCounter(QWidget* parent, int left, int top, TColor color, const std::string& caption)
+BevelPanel* MakeCounter(QWidget* parent, int left, int top, QRgb color, const QString& caption)
 {
-    auto* panel = new TPanel(parent);
-    panel->SetBounds(left, top, 17, 17);
-    panel->SetColor(color);
-    panel->SetFont(MakeFont("MS Sans Serif", -11, clWhite));
-    panel->SetCaption(caption);
-    panel->SetCursor(Qt::PointingHandCursor);
+    auto* panel = new BevelPanel(parent);
+    panel->setDesignGeometry(left, top, 17, 17);
+    panel->setFillColor(color);
+    panel->setDesignFont(DesignFont("MS Sans Serif", 11));
+    panel->setTextColor(colors::White);
+    panel->setText(caption);
+    panel->setCursor(Qt::PointingHandCursor);
     return panel;
 }
 
-TProgressBar* MakeBar(QWidget* parent, int top)
+ProgressBar* MakeBar(QWidget* parent, int top)
 {
-    auto* bar = new TProgressBar(parent);
-    bar->SetBounds(279, top, 200, 17);
-    bar->SetStep(1);
+    auto* bar = new ProgressBar(parent);
+    bar->setDesignGeometry(279, top, 200, 17);
+    bar->setStep(1);
     return bar;
 }
 
-TxpButton* MakeButton(QWidget* parent, int left, int top, int width, const std::string& caption)
+RoundButton* MakeButton(QWidget* parent, int left, int top, int width, const std::string& caption)
 {
-    auto* button = new TxpButton(parent);
-    button->SetBounds(left, top, width, kAnswerButtonHeight);
-    button->SetFont(AnswerButtonFont());
-    button->SetCaption(caption);
-    button->SetCursor(Qt::PointingHandCursor);
+    auto* button = new RoundButton(parent);
+    button->setDesignGeometry(left, top, width, kAnswerButtonHeight);
+    button->setDesignFont(AnswerButtonFont());
+    button->setText(Text(caption));
+    button->setCursor(Qt::PointingHandCursor);
     return button;
 }
 
-TxpCheckBox* MakeLanguageBox(QWidget* parent, int left, TColor color, const char* caption)
+RoundCheckBox* MakeLanguageBox(QWidget* parent, int left, QRgb color, const char* caption)
 {
-    auto* box = new TxpCheckBox(parent);
-    box->SetBounds(left, 238, 41, 17);
-    box->SetColor(color);
-    box->SetFont(MakeFont("MS Sans Serif", -11, clYellow, Style::Bold));
-    box->SetCaption(caption);
-    box->SetCursor(Qt::PointingHandCursor);
+    auto* box = new RoundCheckBox(parent);
+    box->setDesignGeometry(left, 238, 41, 17);
+    box->setFillColor(color);
+    box->setDesignFont(DesignFont("MS Sans Serif", 11, FontStyle::Bold));
+    box->setTextColor(colors::Yellow);
+    box->setText(QString::fromLatin1(caption));
+    box->setCursor(Qt::PointingHandCursor);
     return box;
 }
 
@@ -125,10 +137,10 @@ QuizWindow::QuizWindow(QuizFolder folder, std::unique_ptr<RandomSource> random)
     : folder_(std::move(folder))
     , game_(folder_.Root(), std::move(random))
 {
-    SetCaption(texts::kFormCaption);
+    setText(Text(texts::kFormCaption));
     SetClientSize(510, 268);
-    SetColor(kFormColor);
-    SetFont(MakeFont("MS Sans Serif", -11));
+    setFillColor(kFormColor);
+    setDesignFont(DesignFont("MS Sans Serif", 11));
     SetIcon({":/kitten-32.png", ":/kitten-128.png"});
     CreateControls();
     NameControls();
@@ -140,10 +152,10 @@ void QuizWindow::WatchForReadAloud()
 {
     readAloud_ = new ReadAloud(this);
     const auto captionOf = [this](QAbstractButton* button) {
-        const auto* control = static_cast<TxpButton*>(button);
-        return ReadAloud::Words{WithoutMnemonics(control->CaptionText()), SpokenLanguage()};
+        const auto* control = static_cast<RoundButton*>(button);
+        return ReadAloud::Words{WithoutMnemonics(control->text()), SpokenLanguage()};
     };
-    for (TxpButton* button : answerButtons)
+    for (RoundButton* button : answerButtons)
         readAloud_->Watch(button, captionOf);
     readAloud_->Watch(nextButton, captionOf);
     // Before the choice each box says its language in that language.
@@ -203,85 +215,87 @@ void QuizWindow::SayJudgement()
 
 void QuizWindow::NameControls()
 {
-    SetName("quizWindow");
-    background->SetName("background");
-    markPanel->SetName("markPanel");
-    picture->SetName("picture");
-    titleLabel->SetName("titleLabel");
-    versionLabel->SetName("versionLabel");
-    invitationLine->SetName("invitationLine");
-    webLink->SetName("webLink");
-    authorLine->SetName("authorLine");
-    townLine->SetName("townLine");
-    yearLine->SetName("yearLine");
-    rightBar->SetName("rightBar");
-    wrongBar->SetName("wrongBar");
-    wrongTotal->SetName("wrongTotal");
-    rightTotal->SetName("rightTotal");
-    wrongCounter->SetName("wrongCounter");
-    rightCounter->SetName("rightCounter");
+    setObjectName("quizWindow");
+    background->setObjectName("background");
+    markPanel->setObjectName("markPanel");
+    picture->setObjectName("picture");
+    titleLabel->setObjectName("titleLabel");
+    versionLabel->setObjectName("versionLabel");
+    invitationLine->setObjectName("invitationLine");
+    webLink->setObjectName("webLink");
+    authorLine->setObjectName("authorLine");
+    townLine->setObjectName("townLine");
+    yearLine->setObjectName("yearLine");
+    rightBar->setObjectName("rightBar");
+    wrongBar->setObjectName("wrongBar");
+    wrongTotal->setObjectName("wrongTotal");
+    rightTotal->setObjectName("rightTotal");
+    wrongCounter->setObjectName("wrongCounter");
+    rightCounter->setObjectName("rightCounter");
     static constexpr const char* kAnswerNames[] = {"answerButton1", "answerButton2", "answerButton3",
                                                     "answerButton4"};
     for (std::size_t index = 0; index < answerButtons.size(); ++index)
-        answerButtons[index]->SetName(kAnswerNames[index]);
-    nextButton->SetName("nextButton");
-    statusLine->SetName("statusLine");
-    englishBox->SetName("englishBox");
-    russianBox->SetName("russianBox");
+        answerButtons[index]->setObjectName(kAnswerNames[index]);
+    nextButton->setObjectName("nextButton");
+    statusLine->setObjectName("statusLine");
+    englishBox->setObjectName("englishBox");
+    russianBox->setObjectName("russianBox");
 }
 
 void QuizWindow::CreateControls()
 {
-    background = new TImage(this);
-    background->SetBounds(0, 0, 510, 268);
+    background = new PictureView(this);
+    background->setDesignGeometry(0, 0, 510, 268);
 
-    markPanel = new TPanel(this);
-    markPanel->SetBounds(13, 29, kPictureAreaSide + 2, kPictureAreaSide + 2);
-    markPanel->SetBevelInner(TBevelCut::bvLowered);
-    markPanel->SetBevelOuter(TBevelCut::bvNone);
-    markPanel->SetColor(kFormColor);
-    markPanel->SetFont(MakeFont("Arial", -133, clRed));
-    markPanel->SetCaption("5");
+    markPanel = new BevelPanel(this);
+    markPanel->setDesignGeometry(13, 29, kPictureAreaSide + 2, kPictureAreaSide + 2);
+    markPanel->setBevelInner(Bevel::Lowered);
+    markPanel->setBevelOuter(Bevel::None);
+    markPanel->setFillColor(kFormColor);
+    markPanel->setDesignFont(DesignFont("Arial", 133));
+    markPanel->setTextColor(colors::Red);
+    markPanel->setText("5");
 
-    picture = new TImage(markPanel);
-    picture->SetBounds(1, 1, kPictureAreaSide, kPictureAreaSide);
+    picture = new PictureView(markPanel);
+    picture->setDesignGeometry(1, 1, kPictureAreaSide, kPictureAreaSide);
 
-    titleLabel = MakeLabel(markPanel, 18, 94, 199, 37, MakeFont("MS Sans Serif", -32, kLightYellow, Style::Bold));
-    titleLabel->SetCaption(texts::kProgramName);
-    versionLabel = MakeLabel(markPanel, 189, 129, 27, 13, MakeFont("MS Sans Serif", -11, clSilver, Style::Bold));
-    versionLabel->SetCaption(texts::kVersion);
-    invitationLine = MakeCentredLabel(markPanel, 0, 4, 233, 14, MakeFont("Arial", -11, kFormColor));
-    invitationLine->SetCaption(texts::InvitationLine(Language::Russian));
-    webLink = MakeLabel(markPanel, 74, 17, 87, 16, MakeFont("Arial", -13, kLightYellow, Style::BoldUnderlined));
-    webLink->SetCaption(texts::WebDomain());
-    webLink->SetCursor(Qt::PointingHandCursor);
-    authorLine = MakeCentredLabel(markPanel, 0, 192, 233, 14, MakeFont("Arial", -11, clBlack));
-    authorLine->SetCaption(texts::AuthorLine(Language::Russian));
-    townLine = MakeCentredLabel(markPanel, 0, 204, 233, 13, MakeFont("MS Sans Serif", -11, clBlack, Style::Bold));
-    townLine->SetCaption(texts::TownLine(Language::Russian));
-    yearLine = MakeCentredLabel(markPanel, 0, 217, 233, 13, MakeFont("MS Sans Serif", -11, clBlack, Style::Bold));
-    yearLine->SetCaption(texts::YearLine());
+    titleLabel = MakeLabel(markPanel, 18, 94, 199, 37, DesignFont("MS Sans Serif", 32, FontStyle::Bold), kLightYellow);
+    titleLabel->setText(Text(texts::kProgramName));
+    versionLabel = MakeLabel(markPanel, 189, 129, 27, 13, DesignFont("MS Sans Serif", 11, FontStyle::Bold), colors::Silver);
+    versionLabel->setText(Text(texts::kVersion));
+    invitationLine = MakeCentredLabel(markPanel, 0, 4, 233, 14, DesignFont("Arial", 11), kFormColor);
+    invitationLine->setText(Text(texts::InvitationLine(Language::Russian)));
+    webLink = MakeLabel(markPanel, 74, 17, 87, 16, DesignFont("Arial", 13, FontStyle::BoldUnderlined), kLightYellow);
+    webLink->setText(Text(texts::WebDomain()));
+    webLink->setCursor(Qt::PointingHandCursor);
+    authorLine = MakeCentredLabel(markPanel, 0, 192, 233, 14, DesignFont("Arial", 11), colors::Black);
+    authorLine->setText(Text(texts::AuthorLine(Language::Russian)));
+    townLine = MakeCentredLabel(markPanel, 0, 204, 233, 13, DesignFont("MS Sans Serif", 11, FontStyle::Bold), colors::Black);
+    townLine->setText(Text(texts::TownLine(Language::Russian)));
+    yearLine = MakeCentredLabel(markPanel, 0, 217, 233, 13, DesignFont("MS Sans Serif", 11, FontStyle::Bold), colors::Black);
+    yearLine->setText(Text(texts::YearLine()));
 
     rightBar = MakeBar(this, 51);
     wrongBar = MakeBar(this, 30);
-    wrongTotal = MakeCounter(this, 479, 30, kWrongColor, "");
-    rightTotal = MakeCounter(this, 479, 52, kRightColor, "");
-    wrongCounter = MakeCounter(this, 262, 30, kWrongColor, "0");
-    rightCounter = MakeCounter(this, 262, 52, kRightColor, "0");
+    wrongTotal = MakeCounter(this, 479, 30, kWrongColor, {});
+    rightTotal = MakeCounter(this, 479, 52, kRightColor, {});
+    wrongCounter = MakeCounter(this, 262, 30, kWrongColor, QStringLiteral("0"));
+    rightCounter = MakeCounter(this, 262, 52, kRightColor, QStringLiteral("0"));
 
     for (std::size_t index = 0; index < answerButtons.size(); ++index)
         answerButtons[index] = MakeButton(this, 262, 81 + 37 * static_cast<int>(index), kAnswerButtonWidth,
                                           texts::kDesignButtonCaption);
     nextButton = MakeButton(this, 305, 233, 145, texts::kBeginRussian);
-    nextButton->SetEnabled(false);
+    nextButton->setEnabled(false);
 
-    statusLine = new TPanel(this);
-    statusLine->SetBounds(13, 2, 483, 25);
-    statusLine->SetBevelInner(TBevelCut::bvRaised);
-    statusLine->SetBevelOuter(TBevelCut::bvNone);
-    statusLine->SetColor(kStatusColor);
-    statusLine->SetFont(MakeFont("MS Sans Serif", -13, clWhite, Style::Bold));
-    statusLine->SetCursor(Qt::PointingHandCursor);
+    statusLine = new BevelPanel(this);
+    statusLine->setDesignGeometry(13, 2, 483, 25);
+    statusLine->setBevelInner(Bevel::Raised);
+    statusLine->setBevelOuter(Bevel::None);
+    statusLine->setFillColor(kStatusColor);
+    statusLine->setDesignFont(DesignFont("MS Sans Serif", 13, FontStyle::Bold));
+    statusLine->setTextColor(colors::White);
+    statusLine->setCursor(Qt::PointingHandCursor);
 
     englishBox = MakeLanguageBox(this, 459, kEnglishBoxColor, "EN");
     russianBox = MakeLanguageBox(this, 261, kRussianBoxColor, "RU");
@@ -289,14 +303,14 @@ void QuizWindow::CreateControls()
     // For screen readers: the boxes say their language, the big mark is
     // hidden under the picture until the end, and the background is no
     // picture to speak of.
-    englishBox->SetSpokenName(texts::EnglishBoxSpoken());
-    russianBox->SetSpokenName(texts::RussianBoxSpoken());
-    markPanel->SetSpokenName("");
-    wrongCounter->SetSpokenName(texts::WrongAnswersSpoken(Language::English, "0"));
-    rightCounter->SetSpokenName(texts::RightAnswersSpoken(Language::English, "0"));
-    wrongTotal->SetSpokenName(texts::QuestionsSpoken(Language::English, ""));
-    rightTotal->SetSpokenName(texts::QuestionsSpoken(Language::English, ""));
-    picture->SetSpokenName(texts::PictureSpoken(Language::English));
+    englishBox->setSpokenName(Text(texts::EnglishBoxSpoken()));
+    russianBox->setSpokenName(Text(texts::RussianBoxSpoken()));
+    markPanel->setSpokenName({});
+    wrongCounter->setSpokenName(Text(texts::WrongAnswersSpoken(Language::English, "0")));
+    rightCounter->setSpokenName(Text(texts::RightAnswersSpoken(Language::English, "0")));
+    wrongTotal->setSpokenName(Text(texts::QuestionsSpoken(Language::English, "")));
+    rightTotal->setSpokenName(Text(texts::QuestionsSpoken(Language::English, "")));
+    picture->setSpokenName(Text(texts::PictureSpoken(Language::English)));
 
     // Decoded on workers while the rest of the window is built; the first
     // activation, before the first paint, waits for them.
@@ -306,16 +320,17 @@ void QuizWindow::CreateControls()
 
 void QuizWindow::WireEvents()
 {
-    OnActivate = [this](TForm*) { onFirstActivated(); };
-    englishBox->OnClick = [this](TxpCheckBox*) { onLanguageChosen(Language::English); };
-    russianBox->OnClick = [this](TxpCheckBox*) { onLanguageChosen(Language::Russian); };
-    nextButton->OnClick = [this](TxpButton*) { onNextClicked(); };
+    ConnectHandler(this, &DesignedWindow::firstActivated, this, [this] { onFirstActivated(); });
+    ConnectHandler(englishBox, &RoundCheckBox::clicked, this, [this] { onLanguageChosen(Language::English); });
+    ConnectHandler(russianBox, &RoundCheckBox::clicked, this, [this] { onLanguageChosen(Language::Russian); });
+    ConnectHandler(nextButton, &RoundButton::clicked, this, [this] { onNextClicked(); });
     for (std::size_t index = 0; index < answerButtons.size(); ++index)
-        answerButtons[index]->OnClick = [this, index](TxpButton*) { onAnswerClicked(static_cast<int>(index)); };
-    webLink->OnClick = [this](TControl*) { onWebLinkClicked(); };
-    webLink->OnMouseMove = [this](TControl*, int, int) { onWebLinkHovered(); };
-    picture->OnMouseMove = [this](TControl*, int, int) { onLinkLeft(); };
-    invitationLine->OnMouseMove = [this](TControl*, int, int) { onLinkLeft(); };
+        ConnectHandler(answerButtons[index], &RoundButton::clicked, this,
+                       [this, index] { onAnswerClicked(static_cast<int>(index)); });
+    ConnectHandler(webLink, &Label::clicked, this, [this] { onWebLinkClicked(); });
+    ConnectHandler(webLink, &Label::mouseMoved, this, [this] { onWebLinkHovered(); });
+    ConnectHandler(picture, &PictureView::mouseMoved, this, [this] { onLinkLeft(); });
+    ConnectHandler(invitationLine, &Label::mouseMoved, this, [this] { onLinkLeft(); });
 }
 
 bool QuizWindow::HandleWindowKey(const QKeyEvent& event)
@@ -338,9 +353,9 @@ bool QuizWindow::HandleWindowKey(const QKeyEvent& event)
     // Keys 1 to 4, on the main row or the number pad, press the answer
     // buttons while an answer may be given, exactly as a click does.
     if (const int index = event.key() - Qt::Key_1; index >= 0 && index < 4) {
-        TxpButton* button = answerButtons[static_cast<std::size_t>(index)];
-        if (game_.View().phase == GamePhase::Asking && button->Enabled())
-            button->Click();
+        RoundButton* button = answerButtons[static_cast<std::size_t>(index)];
+        if (game_.View().phase == GamePhase::Asking && button->isEnabled())
+            button->click();
         return true;
     }
     switch (event.key()) {
@@ -349,9 +364,9 @@ bool QuizWindow::HandleWindowKey(const QKeyEvent& event)
         // Next, wherever the focus rests (after a wrong answer it is on the
         // fourth answer button, where Enter did nothing); while a question
         // is open, Enter presses the focused button as before.
-        if (!nextButton->Enabled())
+        if (!nextButton->isEnabled())
             return false;
-        nextButton->Click();
+        nextButton->click();
         return true;
     case Qt::Key_F2:
         // The parent's choice, remembered for the next start.
@@ -382,7 +397,7 @@ bool QuizWindow::eventFilter(QObject* watched, QEvent* event)
         (watched == this || isAncestorOf(static_cast<QWidget*>(watched))) &&
         HandleWindowKey(*static_cast<QKeyEvent*>(event)))
         return true;
-    return TForm::eventFilter(watched, event);
+    return DesignedWindow::eventFilter(watched, event);
 }
 
 void QuizWindow::keyPressEvent(QKeyEvent* event)
@@ -391,7 +406,7 @@ void QuizWindow::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
-    TForm::keyPressEvent(event);
+    DesignedWindow::keyPressEvent(event);
 }
 
 // The design caption of the answer buttons is never seen: the first
@@ -459,7 +474,7 @@ void QuizWindow::Present()
     if (view.problem == GameProblem::QuestionFilesMissing)
         ShowMessage(texts::kQuestionFilesMissing);
     else if (view.problem == GameProblem::Error)
-        ShowException(ToCp1251(QString::fromStdString(view.problemText)));
+        ShowErrorBox(ToCp1251(QString::fromStdString(view.problemText)));
     if (view.phase != GamePhase::Presenting)
         return;
     ShowQuestionPicture();
@@ -492,19 +507,19 @@ void QuizWindow::ShowQuestionPicture()
 
 namespace {
 
-TColor OutcomeColor(AnswerOutcome outcome)
+QRgb OutcomeColor(AnswerOutcome outcome)
 {
     switch (outcome) {
     case AnswerOutcome::Right:
-        return clLime;
+        return colors::Lime;
     case AnswerOutcome::Wrong:
-        return clRed;
+        return colors::Red;
     case AnswerOutcome::TheRightAnswer:
-        return clGreen;
+        return colors::Green;
     case AnswerOutcome::None:
         break;
     }
-    return clBlack;
+    return colors::Black;
 }
 
 std::string SpokenOutcome(AnswerOutcome outcome, Language language)
@@ -540,55 +555,57 @@ void QuizWindow::Render()
     const Language shown = english ? Language::English : Language::Russian;
     const Language spoken = view.language.value_or(Language::English);
 
-    englishBox->SetChecked(english);
-    russianBox->SetChecked(view.language == Language::Russian);
-    englishBox->SetEnabled(phase == GamePhase::ChoosingLanguage);
-    russianBox->SetEnabled(phase == GamePhase::ChoosingLanguage);
+    englishBox->setChecked(english);
+    russianBox->setChecked(view.language == Language::Russian);
+    englishBox->setEnabled(phase == GamePhase::ChoosingLanguage);
+    russianBox->setEnabled(phase == GamePhase::ChoosingLanguage);
 
-    invitationLine->SetCaption(texts::InvitationLine(shown));
-    authorLine->SetCaption(texts::AuthorLine(shown));
-    townLine->SetCaption(texts::TownLine(shown));
-    for (TLabel* credit : {titleLabel, versionLabel, yearLine, authorLine, townLine, invitationLine, webLink})
-        credit->SetVisible(!view.pressedBegin);
+    invitationLine->setText(Text(texts::InvitationLine(shown)));
+    authorLine->setText(Text(texts::AuthorLine(shown)));
+    townLine->setText(Text(texts::TownLine(shown)));
+    for (Label* credit : {titleLabel, versionLabel, yearLine, authorLine, townLine, invitationLine, webLink})
+        credit->setVisible(!view.pressedBegin);
 
-    nextButton->SetCaption(phase == GamePhase::ChoosingLanguage ? texts::kBeginRussian
-                           : view.questionNumber > 0           ? texts::NextCaption(shown)
-                                                               : texts::BeginCaption(shown));
-    nextButton->SetEnabled(phase == GamePhase::Ready || phase == GamePhase::Judged);
+    nextButton->setText(Text(phase == GamePhase::ChoosingLanguage ? texts::kBeginRussian
+                             : view.questionNumber > 0           ? texts::NextCaption(shown)
+                                                                 : texts::BeginCaption(shown)));
+    nextButton->setEnabled(phase == GamePhase::Ready || phase == GamePhase::Judged);
 
     const std::string total = view.total > 0 ? std::to_string(view.total) : std::string();
-    wrongTotal->SetCaption(total);
-    rightTotal->SetCaption(total);
+    wrongTotal->setText(QString::fromStdString(total));
+    rightTotal->setText(QString::fromStdString(total));
     if (view.total > 0) {
-        wrongBar->SetMax(view.total);
-        rightBar->SetMax(view.total);
+        wrongBar->setMaximum(view.total);
+        rightBar->setMaximum(view.total);
     }
-    wrongBar->SetPosition(view.wrongCount);
-    rightBar->SetPosition(view.rightCount);
-    wrongCounter->SetCaption(std::to_string(view.wrongCount));
-    rightCounter->SetCaption(std::to_string(view.rightCount));
-    statusLine->SetCaption(view.status ? texts::StatusText(view.status->rank, view.status->rightCount, shown) : "");
+    wrongBar->setValue(view.wrongCount);
+    rightBar->setValue(view.rightCount);
+    const std::string wrongCount = std::to_string(view.wrongCount);
+    const std::string rightCount = std::to_string(view.rightCount);
+    wrongCounter->setText(QString::fromStdString(wrongCount));
+    rightCounter->setText(QString::fromStdString(rightCount));
+    statusLine->setText(view.status ? Text(texts::StatusText(view.status->rank, view.status->rightCount, shown)) : QString());
 
     for (std::size_t index = 0; index < answerButtons.size(); ++index) {
-        TxpButton* button = answerButtons[index];
-        button->SetCaptionUtf8(view.captions[index]);
+        RoundButton* button = answerButtons[index];
+        button->setText(QuizText(view.captions[index]));
         // The captions turn black at the first Begin that opens the quiz.
-        button->SetFontColor(view.begun || phase == GamePhase::Ended ? OutcomeColor(view.outcomes[index])
-                                                                      : clWindowText);
-        button->SetEnabled(phase != GamePhase::Ended);
-        button->SetSpokenDescription(SpokenOutcome(view.outcomes[index], spoken));
+        button->setTextColor(view.begun || phase == GamePhase::Ended ? OutcomeColor(view.outcomes[index])
+                                                                      : colors::WindowText);
+        button->setEnabled(phase != GamePhase::Ended);
+        button->setSpokenDescription(Text(SpokenOutcome(view.outcomes[index], spoken)));
     }
 
     const bool ended = phase == GamePhase::Ended;
-    picture->SetVisible(!ended);
-    markPanel->SetCaption(ended ? texts::MarkText(view.mark) : "5");
-    markPanel->SetSpokenName(ended ? texts::MarkText(view.mark) : "");
+    picture->setVisible(!ended);
+    markPanel->setText(Text(ended ? texts::MarkText(view.mark) : "5"));
+    markPanel->setSpokenName(ended ? Text(texts::MarkText(view.mark)) : QString());
 
-    wrongCounter->SetSpokenName(texts::WrongAnswersSpoken(spoken, wrongCounter->Caption()));
-    rightCounter->SetSpokenName(texts::RightAnswersSpoken(spoken, rightCounter->Caption()));
-    wrongTotal->SetSpokenName(texts::QuestionsSpoken(spoken, total));
-    rightTotal->SetSpokenName(texts::QuestionsSpoken(spoken, total));
-    picture->SetSpokenName(texts::PictureSpoken(spoken));
+    wrongCounter->setSpokenName(Text(texts::WrongAnswersSpoken(spoken, wrongCount)));
+    rightCounter->setSpokenName(Text(texts::RightAnswersSpoken(spoken, rightCount)));
+    wrongTotal->setSpokenName(Text(texts::QuestionsSpoken(spoken, total)));
+    rightTotal->setSpokenName(Text(texts::QuestionsSpoken(spoken, total)));
+    picture->setSpokenName(Text(texts::PictureSpoken(spoken)));
 
     RenderFocus();
 }
@@ -604,18 +621,18 @@ void QuizWindow::RenderFocus()
         std::find(view.outcomes.begin(), view.outcomes.end(), AnswerOutcome::Wrong) != view.outcomes.end();
     switch (view.phase) {
     case GamePhase::Ready:
-        nextButton->SetFocus();
+        nextButton->setFocus();
         break;
     case GamePhase::Judged:
         if (!wrongAnswer) {
-            nextButton->SetFocus();
+            nextButton->setFocus();
             break;
         }
         [[fallthrough]];
     case GamePhase::Asking:
         // Rests on the fourth button, where Space or Enter does nothing.
-        for (TxpButton* button : answerButtons)
-            button->SetFocus();
+        for (RoundButton* button : answerButtons)
+            button->setFocus();
         break;
     case GamePhase::ChoosingLanguage:
     case GamePhase::Presenting:
@@ -626,17 +643,17 @@ void QuizWindow::RenderFocus()
 
 void QuizWindow::onWebLinkClicked()
 {
-    ShellExecuteA(this, "open", texts::WebAddress().c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+    Desktop().OpenUrl(texts::WebAddress());
 }
 
 void QuizWindow::onWebLinkHovered()
 {
-    webLink->SetFontColor(kLinkHoverColor);
+    webLink->setTextColor(kLinkHoverColor);
 }
 
 void QuizWindow::onLinkLeft()
 {
-    webLink->SetFontColor(kLightYellow);
+    webLink->setTextColor(kLightYellow);
 }
 
 }  // namespace pelnora

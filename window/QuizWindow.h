@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/QuizGame.h"
-#include "platform/TForm.h"
+#include "platform/DesignedWindow.h"
 #include "quiz/PictureIndex.h"
 #include "quiz/QuizFolder.h"
 #include "window/ReadAloud.h"
@@ -11,13 +11,13 @@
 #include <optional>
 
 namespace pelnora::platform {
-class TControl;
-class TImage;
-class TLabel;
-class TPanel;
-class TProgressBar;
-class TxpButton;
-class TxpCheckBox;
+class PlainControl;
+class PictureView;
+class Label;
+class BevelPanel;
+class ProgressBar;
+class RoundButton;
+class RoundCheckBox;
 }  // namespace pelnora::platform
 
 namespace pelnora {
@@ -25,7 +25,7 @@ namespace pelnora {
 // The quiz window. Each handler tells the game what the child did and
 // renders the game's view; the rules live in QuizGame, the drawing in the
 // controls.
-class QuizWindow final : public platform::TForm {
+class QuizWindow final : public platform::DesignedWindow {
 public:
     explicit QuizWindow(QuizFolder folder,
                         std::unique_ptr<RandomSource> random = std::make_unique<ClockRandomSource>());
@@ -39,27 +39,27 @@ public:
     void UseSpeaker(std::unique_ptr<platform::Speaker> speaker);
 
     // The controls, in creation order: later ones lie above earlier ones.
-    platform::TImage* background = nullptr;
-    platform::TPanel* markPanel = nullptr;  // frames the picture; shows the mark once it is hidden
-    platform::TImage* picture = nullptr;
-    platform::TLabel* titleLabel = nullptr;  // credits laid over the title picture, down to yearLine
-    platform::TLabel* versionLabel = nullptr;
-    platform::TLabel* invitationLine = nullptr;
-    platform::TLabel* webLink = nullptr;
-    platform::TLabel* authorLine = nullptr;
-    platform::TLabel* townLine = nullptr;
-    platform::TLabel* yearLine = nullptr;
-    platform::TProgressBar* rightBar = nullptr;
-    platform::TProgressBar* wrongBar = nullptr;
-    platform::TPanel* wrongTotal = nullptr;
-    platform::TPanel* rightTotal = nullptr;
-    platform::TPanel* wrongCounter = nullptr;
-    platform::TPanel* rightCounter = nullptr;
-    std::array<platform::TxpButton*, 4> answerButtons{};
-    platform::TxpButton* nextButton = nullptr;  // Begin, then Next
-    platform::TPanel* statusLine = nullptr;
-    platform::TxpCheckBox* englishBox = nullptr;
-    platform::TxpCheckBox* russianBox = nullptr;
+    platform::PictureView* background = nullptr;
+    platform::BevelPanel* markPanel = nullptr;  // frames the picture; shows the mark once it is hidden
+    platform::PictureView* picture = nullptr;
+    platform::Label* titleLabel = nullptr;  // credits laid over the title picture, down to yearLine
+    platform::Label* versionLabel = nullptr;
+    platform::Label* invitationLine = nullptr;
+    platform::Label* webLink = nullptr;
+    platform::Label* authorLine = nullptr;
+    platform::Label* townLine = nullptr;
+    platform::Label* yearLine = nullptr;
+    platform::ProgressBar* rightBar = nullptr;
+    platform::ProgressBar* wrongBar = nullptr;
+    platform::BevelPanel* wrongTotal = nullptr;
+    platform::BevelPanel* rightTotal = nullptr;
+    platform::BevelPanel* wrongCounter = nullptr;
+    platform::BevelPanel* rightCounter = nullptr;
+    std::array<platform::RoundButton*, 4> answerButtons{};
+    platform::RoundButton* nextButton = nullptr;  // Begin, then Next
+    platform::BevelPanel* statusLine = nullptr;
+    platform::RoundCheckBox* englishBox = nullptr;
+    platform::RoundCheckBox* russianBox = nullptr;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

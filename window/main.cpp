@@ -1,7 +1,7 @@
+#include "platform/Application.h"
 #include "platform/Cp1251.h"
 #include "platform/Desktop.h"
 #include "platform/Speech.h"
-#include "platform/TApplication.h"
 #include "quiz/CommandLine.h"
 #include "quiz/Preferences.h"
 #include "quiz/QuizFolder.h"
@@ -49,11 +49,10 @@ int RefuseFolder(int argc, char** argv, const std::string& problem)
 {
     std::fprintf(stderr, "pelnora: %s\n", problem.c_str());
     if (std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr) {
-        pelnora::platform::TApplication application(argc, argv);
-        application.Initialize();
-        application.SetTitle(pelnora::texts::kApplicationTitle);
+        pelnora::platform::Application application(argc, argv);
+        pelnora::platform::InitializePlatform(pelnora::texts::kApplicationTitle);
         // The box shows the program's 8-bit texts; the message is UTF-8.
-        pelnora::platform::Desktop().ShowErrorBox(application.Title(),
+        pelnora::platform::Desktop().ShowErrorBox(pelnora::platform::ApplicationTitle(),
                                                   pelnora::platform::ToCp1251(QString::fromStdString(problem)));
     }
     return 2;
@@ -75,19 +74,19 @@ int main(int argc, char** argv)
         folder = std::move(opening.folder);
     }
 
-    pelnora::platform::TApplication application(argc, argv);
-    application.Initialize();
-    application.SetTitle(pelnora::texts::kApplicationTitle);
+    pelnora::platform::Application application(argc, argv);
+    pelnora::platform::InitializePlatform(pelnora::texts::kApplicationTitle);
     if (!folder) {
         folder = pelnora::ChooseQuizFolder();
         if (!folder)
             return 0;  // cancelled: nothing to play
     }
-    auto* window = application.CreateForm<pelnora::QuizWindow>(std::move(*folder));
-    window->SetFullScreen(line.Has("--full-screen"));
+    pelnora::QuizWindow window(std::move(*folder));
+    window.SetFullScreen(line.Has("--full-screen"));
     // Asked for, or left on with F2 last time; a running screen reader
     // already speaks, so then only when asked for.
-    window->SetReadAloud(line.Has("--read-aloud") ||
-                         (pelnora::Preferences::ReadAloud() && !pelnora::platform::ScreenReaderRunning()));
-    return application.Run();
+    window.SetReadAloud(line.Has("--read-aloud") ||
+                        (pelnora::Preferences::ReadAloud() && !pelnora::platform::ScreenReaderRunning()));
+    window.Show();
+    return QApplication::exec();
 }

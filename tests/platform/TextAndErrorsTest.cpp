@@ -1,7 +1,6 @@
 #include "RecordingDesktop.h"
 #include "platform/Cp1251.h"
 #include "platform/Dispatch.h"
-#include "platform/TApplication.h"
 
 #include <gtest/gtest.h>
 
@@ -97,16 +96,23 @@ TEST(Dispatch, AnExceptionEndsTheHandlerShowsTheErrorBoxAndTheProgramGoesOn)
     EXPECT_TRUE(desktop->messages.empty());
 }
 
-TEST(Desktop, MessagesAndTheShellCallGoThroughTheDesktop)
+TEST(Desktop, MessagesGoThroughTheDesktop)
 {
     testing::ScopedRecordingDesktop desktop;
     ShowMessage("Hello");
-    ShellExecuteA(nullptr, "open", "http://example.org/", nullptr, nullptr, SW_SHOWNORMAL);
-    ShellExecuteA(nullptr, "open", "file:///etc/passwd", nullptr, nullptr, SW_SHOWNORMAL);
-    ShellExecuteA(nullptr, "print", "http://example.org/", nullptr, nullptr, SW_SHOWNORMAL);
     ASSERT_EQ(desktop->messages.size(), 1u);
     EXPECT_EQ(desktop->messages[0].text, "Hello");
-    EXPECT_EQ(desktop->urls, std::vector<std::string>{"http://example.org/"});
+}
+
+// The desktop opens web pages only: never a local file or a program.
+TEST(Desktop, OpensOnlyWebAddresses)
+{
+    EXPECT_TRUE(IsWebAddress("http://example.org/"));
+    EXPECT_TRUE(IsWebAddress("https://example.org/"));
+    EXPECT_FALSE(IsWebAddress("file:///etc/passwd"));
+    EXPECT_FALSE(IsWebAddress("example.org"));
+    EXPECT_FALSE(IsWebAddress("javascript:alert(1)"));
+    EXPECT_FALSE(IsWebAddress("http://exa mple.org/"));
 }
 
 }  // namespace

@@ -5,12 +5,12 @@
 #include "TempFolder.h"
 #include "WindowTestMain.h"
 #include "platform/Accessibility.h"
-#include "platform/TImage.h"
-#include "platform/TLabel.h"
-#include "platform/TPanel.h"
-#include "platform/TProgressBar.h"
-#include "platform/TxpButton.h"
-#include "platform/TxpCheckBox.h"
+#include "platform/BevelPanel.h"
+#include "platform/Label.h"
+#include "platform/PictureView.h"
+#include "platform/ProgressBar.h"
+#include "platform/RoundButton.h"
+#include "platform/RoundCheckBox.h"
 #include "window/QuizWindow.h"
 
 #include <QAccessible>
@@ -195,20 +195,20 @@ private slots:
         QCOMPARE(form->Game().rightCount + form->Game().wrongCount, 0);
         Click(form->englishBox);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // Begin
-        QCOMPARE(form->answerButtons[0]->Caption(), std::string("Red"));
+        QCOMPARE(form->answerButtons[0]->text(), QStringLiteral("Red"));
         Key(Qt::Key_3, Qt::KeypadModifier);  // wrong, from the number pad
         QCOMPARE(form->Game().wrongCount, 1);
-        QCOMPARE(form->answerButtons[2]->Font().Color, clRed);
+        QCOMPARE(form->answerButtons[2]->textColor(), QColor(colors::Red));
         Key(Qt::Key_1);  // after judging: ignored
         QCOMPARE(form->Game().rightCount, 0);
         QCOMPARE(form->Game().wrongCount, 1);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);  // from the fourth answer to Next
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-        QCOMPARE(form->answerButtons[0]->Caption(), std::string("Fox"));
+        QCOMPARE(form->answerButtons[0]->text(), QStringLiteral("Fox"));
         Key(Qt::Key_1);  // right
         QCOMPARE(form->Game().rightCount, 1);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // the focus is on Next after a right answer
-        QCOMPARE(form->markPanel->Caption(), std::string("2"));
+        QCOMPARE(form->markPanel->text(), QStringLiteral("2"));
         Key(Qt::Key_2);  // the end: nothing
         QCOMPARE(form->Game().rightCount + form->Game().wrongCount, 2);
     }

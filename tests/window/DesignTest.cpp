@@ -3,12 +3,12 @@
 #include "engine/Scoring.h"
 #include "platform/Cp1251.h"
 #include "platform/JpegDecoder.h"
-#include "platform/TImage.h"
-#include "platform/TLabel.h"
-#include "platform/TPanel.h"
-#include "platform/TProgressBar.h"
-#include "platform/TxpButton.h"
-#include "platform/TxpCheckBox.h"
+#include "platform/PictureView.h"
+#include "platform/Label.h"
+#include "platform/BevelPanel.h"
+#include "platform/ProgressBar.h"
+#include "platform/RoundButton.h"
+#include "platform/RoundCheckBox.h"
 #include "window/Texts.h"
 #include "window/QuizWindow.h"
 
@@ -21,9 +21,9 @@ using namespace pelnora::platform;
 
 namespace {
 
-QRgb Rgb(TColor color)
+QRgb Rgb(std::uint32_t bgr)
 {
-    return ToQColor(color).rgb();
+    return FromBgr(bgr);
 }
 
 QImage StoredPictureStretched(const char* resource, QSize size)
@@ -131,39 +131,39 @@ private slots:
 
     void panelsAndLabelsLookAsDesigned()
     {
-        QCOMPARE(form->markPanel->Caption(), std::string("5"));
-        QCOMPARE(form->markPanel->Font().Name, std::string("Arial"));
-        QCOMPARE(form->markPanel->Font().Height, -133);
-        QCOMPARE(form->markPanel->Font().Color, clRed);
-        QVERIFY(form->markPanel->BevelInner() == TBevelCut::bvLowered);
-        QVERIFY(form->markPanel->BevelOuter() == TBevelCut::bvNone);
-        QVERIFY(form->statusLine->BevelInner() == TBevelCut::bvRaised);
-        QVERIFY(form->statusLine->BevelOuter() == TBevelCut::bvNone);
-        QCOMPARE(form->statusLine->Color(), TColor{0x4A7740});
-        QCOMPARE(form->statusLine->Font().Height, -13);
-        QVERIFY(form->statusLine->Font().Bold);
-        QCOMPARE(form->wrongTotal->Color(), TColor{0x003AE8});
-        QCOMPARE(form->wrongCounter->Color(), TColor{0x003AE8});
-        QCOMPARE(form->rightTotal->Color(), TColor{0x00BB00});
-        QCOMPARE(form->rightCounter->Color(), TColor{0x00BB00});
-        for (TPanel* counter : {form->wrongTotal, form->rightTotal, form->wrongCounter, form->rightCounter}) {
-            QCOMPARE(counter->Font().Color, clWhite);
+        QCOMPARE(form->markPanel->text(), QStringLiteral("5"));
+        QCOMPARE(form->markPanel->designFont().family(), QStringLiteral("Arial"));
+        QCOMPARE(form->markPanel->designFont().pixelSize(), 133);
+        QCOMPARE(form->markPanel->textColor(), QColor(colors::Red));
+        QVERIFY(form->markPanel->bevelInner() == Bevel::Lowered);
+        QVERIFY(form->markPanel->bevelOuter() == Bevel::None);
+        QVERIFY(form->statusLine->bevelInner() == Bevel::Raised);
+        QVERIFY(form->statusLine->bevelOuter() == Bevel::None);
+        QCOMPARE(form->statusLine->fillColor(), QColor(FromBgr(0x4A7740)));
+        QCOMPARE(form->statusLine->designFont().pixelSize(), 13);
+        QVERIFY(form->statusLine->designFont().bold());
+        QCOMPARE(form->wrongTotal->fillColor(), QColor(FromBgr(0x003AE8)));
+        QCOMPARE(form->wrongCounter->fillColor(), QColor(FromBgr(0x003AE8)));
+        QCOMPARE(form->rightTotal->fillColor(), QColor(FromBgr(0x00BB00)));
+        QCOMPARE(form->rightCounter->fillColor(), QColor(FromBgr(0x00BB00)));
+        for (BevelPanel* counter : {form->wrongTotal, form->rightTotal, form->wrongCounter, form->rightCounter}) {
+            QCOMPARE(counter->textColor(), QColor(colors::White));
             QCOMPARE(counter->cursor().shape(), Qt::PointingHandCursor);
         }
 
-        QCOMPARE(form->titleLabel->Caption(), std::string(texts::kProgramName));
-        QCOMPARE(form->titleLabel->Font().Height, -32);
-        QCOMPARE(form->titleLabel->Font().Color, TColor{0x80FFFF});
-        QCOMPARE(form->versionLabel->Caption(), std::string("V1.0"));
-        QCOMPARE(form->versionLabel->Font().Color, clSilver);
-        QCOMPARE(form->invitationLine->Caption(), texts::InvitationLine(Language::Russian));
-        QCOMPARE(form->invitationLine->Font().Color, TColor{0xE6E6E6});
-        QCOMPARE(form->webLink->Caption(), texts::WebDomain());
-        QVERIFY(form->webLink->Font().Bold && form->webLink->Font().Underline);
+        QCOMPARE(form->titleLabel->text(), FromCp1251(texts::kProgramName));
+        QCOMPARE(form->titleLabel->designFont().pixelSize(), 32);
+        QCOMPARE(form->titleLabel->textColor(), QColor(FromBgr(0x80FFFF)));
+        QCOMPARE(form->versionLabel->text(), QStringLiteral("V1.0"));
+        QCOMPARE(form->versionLabel->textColor(), QColor(colors::Silver));
+        QCOMPARE(form->invitationLine->text(), FromCp1251(texts::InvitationLine(Language::Russian)));
+        QCOMPARE(form->invitationLine->textColor(), QColor(FromBgr(0xE6E6E6)));
+        QCOMPARE(form->webLink->text(), FromCp1251(texts::WebDomain()));
+        QVERIFY(form->webLink->designFont().bold() && form->webLink->designFont().underline());
         QCOMPARE(form->webLink->cursor().shape(), Qt::PointingHandCursor);
-        QCOMPARE(form->authorLine->Caption().substr(0, 7), std::string("\xC0\xE2\xF2\xEE\xF0: "));
-        QCOMPARE(form->townLine->Caption().substr(0, 2), std::string("\xE3."));
-        QCOMPARE(form->yearLine->Caption(), texts::YearLine());
+        QCOMPARE(form->authorLine->text().left(7), QStringLiteral(u"Автор: "));
+        QCOMPARE(form->townLine->text().left(2), QStringLiteral(u"г."));
+        QCOMPARE(form->yearLine->text(), FromCp1251(texts::YearLine()));
         // Laid out with real fonts: Arial through its metric twin.
         QCOMPARE(QFontInfo(form->webLink->font()).family(), QStringLiteral("Liberation Sans"));
         QCOMPARE(QFontInfo(form->webLink->font()).pixelSize(), 13);
@@ -171,34 +171,34 @@ private slots:
 
     void startsWithNothingToPressButTheLanguages()
     {
-        QCOMPARE(form->nextButton->Caption(), std::string(texts::kBeginRussian));
+        QCOMPARE(form->nextButton->text(), FromCp1251(texts::kBeginRussian));
         QVERIFY(!form->nextButton->isEnabled());
-        for (TxpButton* answer : form->answerButtons) {
+        for (RoundButton* answer : form->answerButtons) {
             QVERIFY(answer->isEnabled());
-            QCOMPARE(answer->Caption(), std::string());  // the design caption never shows
-            QCOMPARE(answer->Font().Height, -13);
+            QCOMPARE(answer->text(), QString());  // the design caption never shows
+            QCOMPARE(answer->designFont().pixelSize(), 13);
             QCOMPARE(answer->cursor().shape(), Qt::PointingHandCursor);
         }
-        QCOMPARE(form->englishBox->Caption(), std::string("EN"));
-        QCOMPARE(form->russianBox->Caption(), std::string("RU"));
-        QCOMPARE(form->englishBox->Color(), TColor{0x7DB689});
-        QCOMPARE(form->russianBox->Color(), TColor{0x99CC99});
-        for (TxpCheckBox* box : {form->englishBox, form->russianBox}) {
+        QCOMPARE(form->englishBox->text(), QStringLiteral("EN"));
+        QCOMPARE(form->russianBox->text(), QStringLiteral("RU"));
+        QCOMPARE(form->englishBox->fillColor(), QColor(FromBgr(0x7DB689)));
+        QCOMPARE(form->russianBox->fillColor(), QColor(FromBgr(0x99CC99)));
+        for (RoundCheckBox* box : {form->englishBox, form->russianBox}) {
             QVERIFY(box->isEnabled());
-            QVERIFY(!box->Checked());
-            QCOMPARE(box->Font().Color, clYellow);
-            QVERIFY(box->Font().Bold);
+            QVERIFY(!box->isChecked());
+            QCOMPARE(box->textColor(), QColor(colors::Yellow));
+            QVERIFY(box->designFont().bold());
         }
-        QCOMPARE(form->wrongCounter->Caption(), std::string("0"));
-        QCOMPARE(form->rightCounter->Caption(), std::string("0"));
-        QCOMPARE(form->wrongTotal->Caption(), std::string());
-        QCOMPARE(form->rightTotal->Caption(), std::string());
-        QCOMPARE(form->statusLine->Caption(), std::string());
-        for (TProgressBar* bar : {form->rightBar, form->wrongBar}) {
-            QCOMPARE(bar->Min(), 0);
-            QCOMPARE(bar->Max(), 100);
-            QCOMPARE(bar->Position(), 0);
-            QCOMPARE(bar->Step(), 1);
+        QCOMPARE(form->wrongCounter->text(), QStringLiteral("0"));
+        QCOMPARE(form->rightCounter->text(), QStringLiteral("0"));
+        QCOMPARE(form->wrongTotal->text(), QString());
+        QCOMPARE(form->rightTotal->text(), QString());
+        QCOMPARE(form->statusLine->text(), QString());
+        for (ProgressBar* bar : {form->rightBar, form->wrongBar}) {
+            QCOMPARE(bar->minimum(), 0);
+            QCOMPARE(bar->maximum(), 100);
+            QCOMPARE(bar->value(), 0);
+            QCOMPARE(bar->step(), 1);
         }
         QVERIFY(form->picture->isVisible());
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->answerButtons[0]));
@@ -223,13 +223,13 @@ private slots:
         if (form->devicePixelRatioF() != 1.0)
             QSKIP("pixel places are checked at scale 1");
         QCOMPARE(shot.pixel(300, 14), Rgb(0x4A7740));   // status line
-        QCOMPARE(shot.pixel(100, 2), Rgb(clWhite));     // its raised bevel: light on top
+        QCOMPARE(shot.pixel(100, 2), colors::White);     // its raised bevel: light on top
         QCOMPARE(shot.pixel(100, 26), Rgb(0xA0A0A0));   // and dark below
         QCOMPARE(shot.pixel(263, 31), Rgb(0x003AE8));   // wrong counter
         QCOMPARE(shot.pixel(263, 53), Rgb(0x00BB00));   // right counter
         QCOMPARE(shot.pixel(480, 31), Rgb(0x003AE8));   // wrong total
         QCOMPARE(shot.pixel(13, 29), Rgb(0xA0A0A0));    // picture frame, lowered: dark on top
-        QCOMPARE(shot.pixel(246, 262), Rgb(clWhite));   // and light below
+        QCOMPARE(shot.pixel(246, 262), colors::White);   // and light below
         QCOMPARE(shot.pixel(498, 240), Rgb(0x7DB689));  // English box
 
         const QImage background = StoredPictureStretched(":/background.jpg", QSize(510, 268));

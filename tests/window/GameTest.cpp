@@ -4,15 +4,16 @@
 #include "ScriptedRandom.h"
 #include "TempFolder.h"
 #include "WindowTestMain.h"
+#include "platform/BevelPanel.h"
+#include "platform/Cp1251.h"
 #include "platform/JpegDecoder.h"
-#include "platform/TImage.h"
-#include "platform/TLabel.h"
-#include "platform/TPanel.h"
-#include "platform/TProgressBar.h"
-#include "platform/TxpButton.h"
-#include "platform/TxpCheckBox.h"
-#include "window/Texts.h"
+#include "platform/Label.h"
+#include "platform/PictureView.h"
+#include "platform/ProgressBar.h"
+#include "platform/RoundButton.h"
+#include "platform/RoundCheckBox.h"
 #include "window/QuizWindow.h"
+#include "window/Texts.h"
 
 #include <QMessageBox>
 #include <QTest>
@@ -84,29 +85,29 @@ private slots:
     void wholeGameInEnglish()
     {
         Click(form->englishBox);
-        QVERIFY(form->englishBox->Checked());
+        QVERIFY(form->englishBox->isChecked());
         QVERIFY(!form->englishBox->isEnabled() && !form->russianBox->isEnabled());
-        QCOMPARE(form->nextButton->Caption(), std::string("Begin"));
+        QCOMPARE(form->nextButton->text(), QStringLiteral("Begin"));
         QVERIFY(form->nextButton->isEnabled());
         QCOMPARE(Focused(), static_cast<QWidget*>(form->nextButton));
-        QCOMPARE(form->invitationLine->Caption(), std::string("Download this and other programs on a site"));
-        QCOMPARE(form->authorLine->Caption(), texts::AuthorLine(Language::English));
-        QCOMPARE(form->townLine->Caption(), texts::TownLine(Language::English));
+        QCOMPARE(form->invitationLine->text(), QStringLiteral("Download this and other programs on a site"));
+        QCOMPARE(form->authorLine->text(), FromCp1251(texts::AuthorLine(Language::English)));
+        QCOMPARE(form->townLine->text(), FromCp1251(texts::TownLine(Language::English)));
 
         Click(form->nextButton);
-        for (TLabel* credit : Credits())
+        for (Label* credit : Credits())
             QVERIFY(!credit->isVisible());
-        QCOMPARE(form->wrongTotal->Caption(), std::string("3"));
-        QCOMPARE(form->rightTotal->Caption(), std::string("3"));
-        QCOMPARE(form->rightBar->Max(), 3);
-        QCOMPARE(form->wrongBar->Max(), 3);
+        QCOMPARE(form->wrongTotal->text(), QStringLiteral("3"));
+        QCOMPARE(form->rightTotal->text(), QStringLiteral("3"));
+        QCOMPARE(form->rightBar->maximum(), 3);
+        QCOMPARE(form->wrongBar->maximum(), 3);
         ExpectQuestionShown({"Red", "Green", "Blue", "Black"}, kEnglishStatus + "\"Ignorant\"", "Next");
         QCOMPARE(PictureColour(), qRgb(220, 0, 0));
 
         Click(form->answerButtons[0]);  // right
-        QCOMPARE(form->answerButtons[0]->Font().Color, clLime);
-        QCOMPARE(form->rightBar->Position(), 1);
-        QCOMPARE(form->rightCounter->Caption(), std::string("1"));
+        QCOMPARE(form->answerButtons[0]->textColor(), QColor(colors::Lime));
+        QCOMPARE(form->rightBar->value(), 1);
+        QCOMPARE(form->rightCounter->text(), QStringLiteral("1"));
         QVERIFY(form->nextButton->isEnabled());
         QCOMPARE(Focused(), static_cast<QWidget*>(form->nextButton));
 
@@ -115,20 +116,20 @@ private slots:
         QCOMPARE(PictureColour(), qRgb(0, 0, 220));
 
         Click(form->answerButtons[1]);  // wrong
-        QCOMPARE(form->answerButtons[1]->Font().Color, clRed);
-        QCOMPARE(form->answerButtons[0]->Font().Color, clGreen);
-        QCOMPARE(form->answerButtons[2]->Font().Color, clBlack);
-        QCOMPARE(form->wrongCounter->Caption(), std::string("1"));
-        QCOMPARE(form->wrongBar->Position(), 1);
-        QCOMPARE(form->rightCounter->Caption(), std::string("1"));
+        QCOMPARE(form->answerButtons[1]->textColor(), QColor(colors::Red));
+        QCOMPARE(form->answerButtons[0]->textColor(), QColor(colors::Green));
+        QCOMPARE(form->answerButtons[2]->textColor(), QColor(colors::Black));
+        QCOMPARE(form->wrongCounter->text(), QStringLiteral("1"));
+        QCOMPARE(form->wrongBar->value(), 1);
+        QCOMPARE(form->rightCounter->text(), QStringLiteral("1"));
         QVERIFY(form->nextButton->isEnabled());
         QCOMPARE(Focused(), static_cast<QWidget*>(form->answerButtons[3]));
         QTest::keyClick(Focused(), Qt::Key_Space);  // the fourth answer button: answering is closed
         Click(form->answerButtons[2]);                       // and so is every other answer
-        QCOMPARE(form->answerButtons[2]->Font().Color, clBlack);
-        QCOMPARE(form->wrongCounter->Caption(), std::string("1"));
-        QCOMPARE(form->rightCounter->Caption(), std::string("1"));
-        QCOMPARE(form->wrongBar->Position(), 1);
+        QCOMPARE(form->answerButtons[2]->textColor(), QColor(colors::Black));
+        QCOMPARE(form->wrongCounter->text(), QStringLiteral("1"));
+        QCOMPARE(form->rightCounter->text(), QStringLiteral("1"));
+        QCOMPARE(form->wrongBar->value(), 1);
 
         Click(form->nextButton);  // the third picture is missing
         QCOMPARE(Recorded().messages.size(), std::size_t{1});
@@ -140,14 +141,14 @@ private slots:
         QCOMPARE(RedPixelsInPicture(), 0);
         ExpectQuestionShown({"Cat", "Dog", "Cow", "Owl"}, kEnglishStatus + "\"Knowing\"", "Next");
         Click(form->answerButtons[0]);
-        QCOMPARE(form->rightCounter->Caption(), std::string("2"));
+        QCOMPARE(form->rightCounter->text(), QStringLiteral("2"));
 
         Click(form->nextButton);  // the end: 2 of 3 right gives round(8 / 3) = 3
         QVERIFY(!form->picture->isVisible());
-        QCOMPARE(form->markPanel->Caption(), std::string("3"));
-        QCOMPARE(form->wrongTotal->Caption(), std::string("3"));
-        QCOMPARE(form->rightTotal->Caption(), std::string("3"));
-        QCOMPARE(form->statusLine->Caption(), kEnglishStatus + "\"Knowing\"");
+        QCOMPARE(form->markPanel->text(), QStringLiteral("3"));
+        QCOMPARE(form->wrongTotal->text(), QStringLiteral("3"));
+        QCOMPARE(form->rightTotal->text(), QStringLiteral("3"));
+        QCOMPARE(form->statusLine->text(), FromCp1251(kEnglishStatus + "\"Knowing\""));
         ExpectEnded();
         QVERIFY(RedPixelsInPicture() > 500);  // the big mark drawn where the picture was
         QVERIFY(Recorded().errors.empty());
@@ -156,24 +157,24 @@ private slots:
     void wholeGameInRussian()
     {
         Click(form->russianBox);
-        QVERIFY(form->russianBox->Checked() && !form->englishBox->Checked());
-        QCOMPARE(form->nextButton->Caption(), std::string(texts::kBeginRussian));
-        QCOMPARE(form->invitationLine->Caption(), texts::InvitationLine(Language::Russian));
+        QVERIFY(form->russianBox->isChecked() && !form->englishBox->isChecked());
+        QCOMPARE(form->nextButton->text(), FromCp1251(texts::kBeginRussian));
+        QCOMPARE(form->invitationLine->text(), FromCp1251(texts::InvitationLine(Language::Russian)));
 
         Click(form->nextButton);
-        QCOMPARE(form->wrongTotal->Caption(), std::string("2"));
+        QCOMPARE(form->wrongTotal->text(), QStringLiteral("2"));
         ExpectQuestionShown({kRed, kGreen, kBlue, kBlack}, kRussianStatus + "\"\xCD\xE5\xE7\xED\xE0\xE9\xEA\xE0\"",
                             "\xC4\xE0\xEB\xE5\xE5");
         QCOMPARE(form->answerButtons[0]->accessibleName(), QStringLiteral(u"Красный"));
         Click(form->answerButtons[0]);
-        QCOMPARE(form->answerButtons[0]->Font().Color, clLime);
+        QCOMPARE(form->answerButtons[0]->textColor(), QColor(colors::Lime));
 
         Click(form->nextButton);  // round(1 * 11 / 2) = 6: "Всезнайка"
         ExpectQuestionShown({kBlue, kRed, kGreen, kBlack}, kRussianStatus + "\"\xC2\xF1\xE5\xE7\xED\xE0\xE9\xEA\xE0\"",
                             "\xC4\xE0\xEB\xE5\xE5");
         Click(form->answerButtons[0]);
         Click(form->nextButton);
-        QCOMPARE(form->markPanel->Caption(), std::string("5"));
+        QCOMPARE(form->markPanel->text(), QStringLiteral("5"));
         ExpectEnded();
         QVERIFY(Recorded().messages.empty());
     }
@@ -199,20 +200,20 @@ private slots:
         Click(form->nextButton);
         QVERIFY(Recorded().messages.empty());
         QVERIFY(Recorded().errors.empty());
-        QCOMPARE(form->wrongTotal->Caption(), std::string("2"));
+        QCOMPARE(form->wrongTotal->text(), QStringLiteral("2"));
         ExpectQuestionShown({kRed, kGreen, kBlue, kBlack}, kRussianStatus + "\"\xCD\xE5\xE7\xED\xE0\xE9\xEA\xE0\"",
                             "\xC4\xE0\xEB\xE5\xE5");
         QCOMPARE(form->answerButtons[1]->accessibleName(), QStringLiteral(u"Зелёный"));
         QCOMPARE(PictureColour(), qRgb(0, 200, 0));
         Click(form->answerButtons[1]);  // wrong
-        QCOMPARE(form->answerButtons[0]->Font().Color, clGreen);
+        QCOMPARE(form->answerButtons[0]->textColor(), QColor(colors::Green));
         Click(form->nextButton);
         ExpectQuestionShown({kBlue, kRed, kGreen, kBlack}, kRussianStatus + "\"\xCD\xE5\xE7\xED\xE0\xE9\xEA\xE0\"",
                             "\xC4\xE0\xEB\xE5\xE5");
         Click(form->answerButtons[0]);
-        QCOMPARE(form->answerButtons[0]->Font().Color, clLime);
+        QCOMPARE(form->answerButtons[0]->textColor(), QColor(colors::Lime));
         Click(form->nextButton);  // 1 of 2 right: round(4 / 2) = 2
-        QCOMPARE(form->markPanel->Caption(), std::string("2"));
+        QCOMPARE(form->markPanel->text(), QStringLiteral("2"));
         ExpectEnded();
     }
 
@@ -240,12 +241,12 @@ private slots:
         Click(form->englishBox);
         Click(form->nextButton);
         for (std::size_t i = 0; i < 4; ++i)
-            QCOMPARE(Answers()[i]->CaptionText(), answers[static_cast<qsizetype>(i)]);
+            QCOMPARE(Answers()[i]->text(), answers[static_cast<qsizetype>(i)]);
         Click(Answers()[static_cast<std::size_t>(pressed)]);
-        QCOMPARE(form->rightCounter->Caption(), std::string(pressed == 0 ? "1" : "0"));
-        QCOMPARE(form->wrongCounter->Caption(), std::string(pressed == 0 ? "0" : "1"));
-        QCOMPARE(Answers()[static_cast<std::size_t>(pressed)]->Font().Color, pressed == 0 ? clLime : clRed);
-        QCOMPARE(Answers()[0]->Font().Color, pressed == 0 ? clLime : clGreen);
+        QCOMPARE(form->rightCounter->text(), FromCp1251(std::string(pressed == 0 ? "1" : "0")));
+        QCOMPARE(form->wrongCounter->text(), FromCp1251(std::string(pressed == 0 ? "0" : "1")));
+        QCOMPARE(Answers()[static_cast<std::size_t>(pressed)]->textColor(), QColor(pressed == 0 ? colors::Lime : colors::Red));
+        QCOMPARE(Answers()[0]->textColor(), QColor(pressed == 0 ? colors::Lime : colors::Green));
     }
 
     void questionFilesMissingThenPresent()
@@ -256,10 +257,10 @@ private slots:
         QCOMPARE(Recorded().messages.size(), std::size_t{1});
         QCOMPARE(Recorded().messages[0].text, std::string(texts::kQuestionFilesMissing));
         QVERIFY(form->nextButton->isEnabled());
-        QCOMPARE(form->nextButton->Caption(), std::string("Begin"));
+        QCOMPARE(form->nextButton->text(), QStringLiteral("Begin"));
         QVERIFY(!form->titleLabel->isVisible());
         Click(form->answerButtons[0]);  // nothing is open for answers
-        QCOMPARE(form->rightCounter->Caption(), std::string("0"));
+        QCOMPARE(form->rightCounter->text(), QStringLiteral("0"));
         QVERIFY(form->Game().rightCount == 0);
 
         dir->Write("ris/vru.ani", kRussianQuiz);
@@ -292,15 +293,15 @@ private slots:
         QCOMPARE(Recorded().errors[0].caption, std::string("Tivoral 1.0"));
         QCOMPARE(QString::fromStdString(Recorded().errors[0].text), shown);
         QVERIFY(form->nextButton->isEnabled());
-        QCOMPARE(form->nextButton->Caption(), std::string("Begin"));
-        QCOMPARE(form->wrongTotal->Caption(), std::string());
-        QCOMPARE(form->rightBar->Max(), 100);
+        QCOMPARE(form->nextButton->text(), QStringLiteral("Begin"));
+        QCOMPARE(form->wrongTotal->text(), QString());
+        QCOMPARE(form->rightBar->maximum(), 100);
         Click(form->answerButtons[0]);  // ignored, never judged right
-        QCOMPARE(form->rightCounter->Caption(), std::string("0"));
+        QCOMPARE(form->rightCounter->text(), QStringLiteral("0"));
 
         dir->Write("ris/ven.ani", kEnglishQuiz);
         Click(form->nextButton);
-        QCOMPARE(form->wrongTotal->Caption(), std::string("3"));
+        QCOMPARE(form->wrongTotal->text(), QStringLiteral("3"));
         ExpectQuestionShown({"Red", "Green", "Blue", "Black"}, kEnglishStatus + "\"Ignorant\"", "Next");
         QCOMPARE(Recorded().errors.size(), std::size_t{1});
     }
@@ -346,7 +347,7 @@ private slots:
         QVERIFY(form->picture->Picture().PlaceholderShown());
         ExpectQuestionShown({"Red", "Green", "Blue", "Black"}, kEnglishStatus + "\"Ignorant\"", "Next");
         Click(form->answerButtons[0]);
-        QCOMPARE(form->rightCounter->Caption(), std::string("1"));
+        QCOMPARE(form->rightCounter->text(), QStringLiteral("1"));
         release.set_value();
         QTRY_VERIFY(!form->picture->Picture().Loading());
         QCOMPARE(PictureColour(), qRgb(220, 0, 0));
@@ -394,17 +395,17 @@ private slots:
         ExpectQuestionShown({"Red", "Green", "Blue", "Black"}, kEnglishStatus + "\"Ignorant\"", "Next");
         QVERIFY(form->picture->isVisible());
         QCOMPARE(PictureColour(), qRgb(220, 0, 0));
-        for (TPanel* counter : {form->wrongCounter, form->rightCounter})
-            QCOMPARE(counter->Caption(), std::string("0"));
-        QCOMPARE(form->wrongBar->Position(), 0);
-        QCOMPARE(form->rightBar->Position(), 0);
-        QCOMPARE(form->wrongTotal->Caption(), std::string("3"));
-        QCOMPARE(form->englishBox->Checked(), true);
+        for (BevelPanel* counter : {form->wrongCounter, form->rightCounter})
+            QCOMPARE(counter->text(), QStringLiteral("0"));
+        QCOMPARE(form->wrongBar->value(), 0);
+        QCOMPARE(form->rightBar->value(), 0);
+        QCOMPARE(form->wrongTotal->text(), QStringLiteral("3"));
+        QCOMPARE(form->englishBox->isChecked(), true);
         QCOMPARE(Focused(), static_cast<QWidget*>(form->answerButtons[3]));
         Click(form->answerButtons[0]);  // answering is open
-        QCOMPARE(form->rightCounter->Caption(), std::string("1"));
+        QCOMPARE(form->rightCounter->text(), QStringLiteral("1"));
         QTest::keyClick(Focused(), Qt::Key_F5);  // in the middle of a question too
-        QCOMPARE(form->rightCounter->Caption(), std::string("0"));
+        QCOMPARE(form->rightCounter->text(), QStringLiteral("0"));
         QCOMPARE(form->Game().questionNumber, 1);
     }
 
@@ -434,7 +435,7 @@ private slots:
         QCOMPARE(form->answerButtons[0]->font().pixelSize(), int(std::lround(13 * zoom)));
         // Where the English box is drawn, a click chooses English.
         QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, english.center());
-        QVERIFY(form->englishBox->Checked());
+        QVERIFY(form->englishBox->isChecked());
         QTest::keyClick(Focused(), Qt::Key_Escape);
         QTRY_COMPARE(form->size(), QSize(510, 268));
         QCOMPARE(form->englishBox->geometry(), QRect(459, 238, 41, 17));
@@ -453,11 +454,11 @@ private slots:
         Recorded().chosenFolder = std::nullopt;  // Cancel: nothing changes
         QTest::keyClick(Focused(), Qt::Key_O, Qt::ControlModifier);
         QCOMPARE(Recorded().choosers.size(), std::size_t{1});
-        QVERIFY(form->russianBox->Checked());
+        QVERIFY(form->russianBox->isChecked());
         Recorded().chosenFolder = (other / "ris").string();
         QTest::keyClick(Focused(), Qt::Key_O, Qt::ControlModifier);
         QCOMPARE(form->Game().phase, GamePhase::ChoosingLanguage);
-        QVERIFY(form->englishBox->isEnabled() && !form->russianBox->Checked());
+        QVERIFY(form->englishBox->isEnabled() && !form->russianBox->isChecked());
         Click(form->englishBox);
         Click(form->nextButton);
         ExpectQuestionShown({"Sea", "Sky", "Ink", "Jay"}, kEnglishStatus + "\"Ignorant\"", "Next");
@@ -511,11 +512,11 @@ private slots:
         dir->Write("ris/ven.ani", Lines({"1", "red", "Cat && &Dog", "Fox", "Bear", "Hare"}));
         Click(form->englishBox);
         Click(form->nextButton);
-        QCOMPARE(form->answerButtons[0]->Caption(), std::string("Cat && &Dog"));
+        QCOMPARE(form->answerButtons[0]->text(), QStringLiteral("Cat && &Dog"));
         QCOMPARE(form->answerButtons[0]->accessibleName(), QStringLiteral("Cat & Dog"));
         Click(form->answerButtons[0]);
-        QCOMPARE(form->answerButtons[0]->Font().Color, clLime);
-        QCOMPARE(form->rightCounter->Caption(), std::string("1"));
+        QCOMPARE(form->answerButtons[0]->textColor(), QColor(colors::Lime));
+        QCOMPARE(form->rightCounter->text(), QStringLiteral("1"));
     }
 
     void pressesBeforeTheStartDoNothing()
@@ -525,8 +526,8 @@ private slots:
         QTest::keyClick(form->answerButtons[0], Qt::Key_Space);
         Click(form->answerButtons[2]);
         QVERIFY(!form->nextButton->isEnabled());
-        QCOMPARE(form->wrongCounter->Caption(), std::string("0"));
-        QCOMPARE(form->rightCounter->Caption(), std::string("0"));
+        QCOMPARE(form->wrongCounter->text(), QStringLiteral("0"));
+        QCOMPARE(form->rightCounter->text(), QStringLiteral("0"));
         QVERIFY(form->titleLabel->isVisible());
     }
 
@@ -563,16 +564,16 @@ private slots:
 
     void linkChangesColourUnderTheMouseAndOpensTheSite()
     {
-        const TColor resting = 0x80FFFF;
-        QCOMPARE(form->webLink->Font().Color, resting);
+        const QColor resting = FromBgr(0x80FFFF);
+        QCOMPARE(form->webLink->textColor(), resting);
         QTest::mouseMove(form->webLink, QPoint(5, 5));
-        QTRY_COMPARE(form->webLink->Font().Color, TColor{0x18CAFE});
+        QTRY_COMPARE(form->webLink->textColor(), QColor(FromBgr(0x18CAFE)));
         QTest::mouseMove(form->picture, QPoint(100, 150));
-        QTRY_COMPARE(form->webLink->Font().Color, resting);
+        QTRY_COMPARE(form->webLink->textColor(), resting);
         QTest::mouseMove(form->webLink, QPoint(6, 6));
-        QTRY_COMPARE(form->webLink->Font().Color, TColor{0x18CAFE});
+        QTRY_COMPARE(form->webLink->textColor(), QColor(FromBgr(0x18CAFE)));
         QTest::mouseMove(form->invitationLine, QPoint(3, 3));
-        QTRY_COMPARE(form->webLink->Font().Color, resting);
+        QTRY_COMPARE(form->webLink->textColor(), resting);
 
         Click(form->webLink);
         QCOMPARE(Recorded().urls, std::vector<std::string>{"http://" + texts::WebDomain() + "/"});
@@ -587,8 +588,8 @@ private slots:
         DoubleClick(form->nextButton);
         ExpectQuestionShown({"Red", "Green", "Blue", "Black"}, kEnglishStatus + "\"Ignorant\"", "Next");
         DoubleClick(form->answerButtons[1]);  // wrong, once
-        QCOMPARE(form->wrongCounter->Caption(), std::string("1"));
-        QCOMPARE(form->rightCounter->Caption(), std::string("0"));
+        QCOMPARE(form->wrongCounter->text(), QStringLiteral("1"));
+        QCOMPARE(form->rightCounter->text(), QStringLiteral("0"));
         DoubleClick(form->nextButton);  // one question on, not two
         ExpectQuestionShown({"Blue", "Red", "Green", "Black"}, kEnglishStatus + "\"Ignorant\"", "Next");
         QCOMPARE(form->Game().wrongCount, 1);
@@ -607,8 +608,8 @@ private slots:
         QCOMPARE(Recorded().errors[0].text, std::string("Out of memory."));
         QVERIFY(form->Game().phase != GamePhase::Asking);
         Click(form->answerButtons[0]);  // still showing the blue question's answers: not judged
-        QCOMPARE(form->rightCounter->Caption(), std::string("2"));
-        QCOMPARE(form->wrongCounter->Caption(), std::string("0"));
+        QCOMPARE(form->rightCounter->text(), QStringLiteral("2"));
+        QCOMPARE(form->wrongCounter->text(), QStringLiteral("0"));
         QCOMPARE(form->Game().rightCount, 2);
     }
 
@@ -658,24 +659,24 @@ private:
 
     testing::RecordingDesktop& Recorded() const { return **desktop; }
 
-    QList<TLabel*> Credits() const
+    QList<Label*> Credits() const
     {
         return {form->titleLabel, form->versionLabel, form->yearLine, form->authorLine, form->townLine, form->invitationLine, form->webLink};
     }
 
-    std::array<TxpButton*, 4> Answers() const { return form->answerButtons; }
+    std::array<RoundButton*, 4> Answers() const { return form->answerButtons; }
 
     void ExpectQuestionShown(const std::array<std::string, 4>& captions, const std::string& status,
                              const std::string& next)
     {
         // Given in Windows-1251: shown as the same letters as ever.
         for (std::size_t i = 0; i < captions.size(); ++i) {
-            QCOMPARE(Answers()[i]->CaptionText(), FromCp1251(captions[i]));
-            QCOMPARE(Answers()[i]->Font().Color, clBlack);
+            QCOMPARE(Answers()[i]->text(), FromCp1251(captions[i]));
+            QCOMPARE(Answers()[i]->textColor(), QColor(colors::Black));
             QVERIFY(Answers()[i]->isEnabled());
         }
-        QCOMPARE(form->statusLine->Caption(), status);
-        QCOMPARE(form->nextButton->Caption(), next);
+        QCOMPARE(form->statusLine->text(), FromCp1251(status));
+        QCOMPARE(form->nextButton->text(), FromCp1251(next));
         QVERIFY(!form->nextButton->isEnabled());
         QVERIFY(form->picture->isVisible());
         QCOMPARE(Focused(), static_cast<QWidget*>(form->answerButtons[3]));
@@ -684,7 +685,7 @@ private:
     void ExpectEnded()
     {
         QVERIFY(!form->nextButton->isEnabled());
-        for (TxpButton* answer : Answers())
+        for (RoundButton* answer : Answers())
             QVERIFY(!answer->isEnabled());
         QVERIFY(!form->englishBox->isEnabled() && !form->russianBox->isEnabled());
     }

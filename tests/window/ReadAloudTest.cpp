@@ -4,9 +4,9 @@
 #include "ScriptedRandom.h"
 #include "TempFolder.h"
 #include "WindowTestMain.h"
+#include "platform/RoundButton.h"
+#include "platform/RoundCheckBox.h"
 #include "platform/Speech.h"
-#include "platform/TxpButton.h"
-#include "platform/TxpCheckBox.h"
 #include "window/QuizWindow.h"
 
 #include <QApplication>

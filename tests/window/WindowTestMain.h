@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/TApplication.h"
+#include "platform/Application.h"
 #include "window/Texts.h"
 
 #include <QStandardPaths>
@@ -12,9 +12,8 @@
     int main(int argc, char** argv)                                             \
     {                                                                           \
         QStandardPaths::setTestModeEnabled(true); /* settings go elsewhere */   \
-        pelnora::platform::TApplication application(argc, argv);               \
-        application.Initialize();                                               \
-        application.SetTitle(pelnora::texts::kApplicationTitle);               \
+        pelnora::platform::Application application(argc, argv);                \
+        pelnora::platform::InitializePlatform(pelnora::texts::kApplicationTitle); \
         TestClass test;                                                         \
         return QTest::qExec(&test, argc, argv);                                 \
     }

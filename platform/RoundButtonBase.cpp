@@ -1,4 +1,4 @@
-#include "platform/TxpControl.h"
+#include "platform/RoundButtonBase.h"
 
 #include "platform/Accessibility.h"
 #include "platform/Cp1251.h"
@@ -7,26 +7,29 @@
 
 namespace pelnora::platform {
 
-TxpControl::TxpControl(QWidget* parent)
-    : TControlSurface(parent)
+RoundButtonBase::RoundButtonBase(QWidget* parent)
+    : DesignedControl(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_Hover);
-    SetFont(Font());
-    connect(this, &QAbstractButton::clicked, this, [this] { Dispatch([this] { RunOnClick(); }); });
+    setDesignFont(designFont());
 }
 
-void TxpControl::SetSpokenDescription(const std::string& description)
+QString RoundButtonBase::SpokenCaption() const
 {
-    const QString text = FromCp1251(description);
-    if (accessibleDescription() == text)
+    return WithoutMnemonics(text());
+}
+
+void RoundButtonBase::setSpokenDescription(const QString& description)
+{
+    if (accessibleDescription() == description)
         return;
-    setAccessibleDescription(text);
+    setAccessibleDescription(description);
     QAccessibleEvent event(this, QAccessible::DescriptionChanged);
     Announce(event);
 }
 
-void TxpControl::keyPressEvent(QKeyEvent* event)
+void RoundButtonBase::keyPressEvent(QKeyEvent* event)
 {
     switch (event->key()) {
     case Qt::Key_Up:

@@ -1,5 +1,4 @@
-#include "platform/TPanel.h"
-
+#include "platform/BevelPanel.h"
 
 #include <QPainter>
 
@@ -8,14 +7,14 @@ namespace pelnora::platform {
 namespace {
 
 // Draws a one-pixel bevel on the edge of the area and returns the area inside it.
-QRect DrawBevel(QPainter& painter, QRect area, TBevelCut bevel)
+QRect DrawBevel(QPainter& painter, QRect area, Bevel bevel)
 {
-    if (bevel == TBevelCut::bvNone)
+    if (bevel == Bevel::None)
         return area;
-    const QColor light = ToQColor(clBtnHighlight);
-    const QColor dark = ToQColor(clBtnShadow);
-    const QColor topLeft = bevel == TBevelCut::bvRaised ? light : dark;
-    const QColor bottomRight = bevel == TBevelCut::bvRaised ? dark : light;
+    const QColor light = colors::BevelLight;
+    const QColor dark = colors::BevelDark;
+    const QColor topLeft = bevel == Bevel::Raised ? light : dark;
+    const QColor bottomRight = bevel == Bevel::Raised ? dark : light;
     painter.fillRect(QRect(area.left(), area.top(), area.width(), 1), topLeft);
     painter.fillRect(QRect(area.left(), area.top(), 1, area.height()), topLeft);
     painter.fillRect(QRect(area.left(), area.bottom(), area.width(), 1), bottomRight);
@@ -25,36 +24,36 @@ QRect DrawBevel(QPainter& painter, QRect area, TBevelCut bevel)
 
 }  // namespace
 
-TPanel::TPanel(QWidget* parent)
-    : TControl(parent)
+BevelPanel::BevelPanel(QWidget* parent)
+    : PlainControl(parent)
 {
-    SetFont(Font());
+    setDesignFont(designFont());
 }
 
-void TPanel::SetBevelOuter(TBevelCut bevel)
+void BevelPanel::setBevelOuter(Bevel bevel)
 {
     bevelOuter_ = bevel;
     update();
 }
 
-void TPanel::SetBevelInner(TBevelCut bevel)
+void BevelPanel::setBevelInner(Bevel bevel)
 {
     bevelInner_ = bevel;
     update();
 }
 
-void TPanel::paintEvent(QPaintEvent* /*event*/)
+void BevelPanel::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), ToQColor(Color()));
+    painter.fillRect(rect(), fillColor());
     QRect inside = DrawBevel(painter, rect(), bevelOuter_);
     inside = DrawBevel(painter, inside, bevelInner_);
-    if (Caption().empty())
+    if (text().isEmpty())
         return;
     painter.setClipRect(inside);
-    painter.setPen(ToQColor(Font().Color));
+    painter.setPen(textColor());
     painter.setFont(font());
-    painter.drawText(inside, Qt::AlignCenter | Qt::TextSingleLine, CaptionText());
+    painter.drawText(inside, Qt::AlignCenter | Qt::TextSingleLine, text());
 }
 
 }  // namespace pelnora::platform

@@ -1,4 +1,4 @@
-#include "platform/TForm.h"
+#include "platform/DesignedWindow.h"
 
 #include "platform/Screen.h"
 
@@ -10,34 +10,34 @@
 
 namespace pelnora::platform {
 
-TForm::TForm()
-    : TControlSurface(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+DesignedWindow::DesignedWindow()
+    : DesignedControl(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {
     setAutoFillBackground(true);
-    ColorChanged();
-    SetFont(Font());
+    FillColorChanged();
+    setDesignFont(designFont());
 }
 
-void TForm::CaptionChanged()
+void DesignedWindow::CaptionChanged()
 {
-    setWindowTitle(CaptionText());
+    setWindowTitle(text());
 }
 
-void TForm::ColorChanged()
+void DesignedWindow::FillColorChanged()
 {
     QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, ToQColor(Color()));
+    palette.setColor(QPalette::Window, fillColor());
     setPalette(palette);
 }
 
-void TForm::SetClientSize(int width, int height)
+void DesignedWindow::SetClientSize(int width, int height)
 {
     clientSize_ = QSize(width, height);
     setFixedSize(width, height);
 }
 
-void TForm::SetFullScreen(bool fullScreen)
+void DesignedWindow::SetFullScreen(bool fullScreen)
 {
     if (fullScreen == fullScreen_)
         return;
@@ -54,7 +54,7 @@ void TForm::SetFullScreen(bool fullScreen)
     }
 }
 
-void TForm::resizeEvent(QResizeEvent* event)
+void DesignedWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     if (!fullScreen_ || clientSize_.isEmpty())
@@ -66,7 +66,7 @@ void TForm::resizeEvent(QResizeEvent* event)
     ZoomControls(zoom, offset);
 }
 
-void TForm::ZoomControls(double zoom, QPoint offset)
+void DesignedWindow::ZoomControls(double zoom, QPoint offset)
 {
     zoom_ = zoom;
     // Controls sit in their parents: only the form's own children move by the offset.
@@ -76,7 +76,7 @@ void TForm::ZoomControls(double zoom, QPoint offset)
     }
 }
 
-void TForm::SetIcon(std::initializer_list<const char*> pictures)
+void DesignedWindow::SetIcon(std::initializer_list<const char*> pictures)
 {
     QIcon icon;
     for (const char* picture : pictures)
@@ -84,7 +84,7 @@ void TForm::SetIcon(std::initializer_list<const char*> pictures)
     setWindowIcon(icon);
 }
 
-void TForm::Show()
+void DesignedWindow::Show()
 {
     if (!placed_) {
         placed_ = true;
@@ -97,7 +97,7 @@ void TForm::Show()
         show();
 }
 
-void TForm::ShowFilled()
+void DesignedWindow::ShowFilled()
 {
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
@@ -107,7 +107,7 @@ void TForm::ShowFilled()
         setGeometry(shown->geometry());
 }
 
-void TForm::showEvent(QShowEvent* event)
+void DesignedWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     if (activated_)
@@ -115,12 +115,11 @@ void TForm::showEvent(QShowEvent* event)
     // A window manager may activate the window only after painting it, and
     // a bare X server never does: the first show stands for the activation.
     activated_ = true;
-    if (OnActivate)
-        Dispatch([this] { OnActivate(this); });
+    emit firstActivated();
     FocusFirstTabStop();
 }
 
-void TForm::FocusFirstTabStop()
+void DesignedWindow::FocusFirstTabStop()
 {
     for (QWidget* widget = nextInFocusChain(); widget != nullptr && widget != this;
          widget = widget->nextInFocusChain()) {

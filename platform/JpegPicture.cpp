@@ -1,4 +1,4 @@
-#include "platform/TJPEGImage.h"
+#include "platform/JpegPicture.h"
 
 #include "platform/JpegDecoder.h"
 
@@ -8,9 +8,9 @@
 
 namespace pelnora::platform {
 
-TJPEGImage TJPEGImage::FromFile(const std::string& path)
+JpegPicture JpegPicture::FromFile(const std::string& path)
 {
-    TJPEGImage image;
+    JpegPicture image;
     const PictureFile opened = OpenPictureFile(path);
     if (opened.size > static_cast<std::uint64_t>(kMaxKeptBytes)) {
         image.path_ = path;  // decoded as it is read, once
@@ -25,14 +25,14 @@ TJPEGImage TJPEGImage::FromFile(const std::string& path)
     return image;
 }
 
-TJPEGImage TJPEGImage::FromBytes(QByteArray bytes)
+JpegPicture JpegPicture::FromBytes(QByteArray bytes)
 {
-    TJPEGImage image;
+    JpegPicture image;
     image.bytes_ = std::move(bytes);
     return image;
 }
 
-const QImage& TJPEGImage::Stretched(QSize deviceSize, qreal pixelRatio)
+const QImage& JpegPicture::Stretched(QSize deviceSize, qreal pixelRatio)
 {
     if (stretched_.isNull() || stretched_.size() != deviceSize) {
         if (!bytes_.isNull()) {

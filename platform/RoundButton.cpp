@@ -1,5 +1,4 @@
-#include "platform/TxpButton.h"
-
+#include "platform/RoundButton.h"
 
 #include <QKeyEvent>
 #include <QLinearGradient>
@@ -33,7 +32,7 @@ QLinearGradient Face(const QRectF& area, bool down)
 
 }  // namespace
 
-void TxpButton::keyPressEvent(QKeyEvent* event)
+void RoundButton::keyPressEvent(QKeyEvent* event)
 {
     switch (event->key()) {
     case Qt::Key_Return:
@@ -42,11 +41,11 @@ void TxpButton::keyPressEvent(QKeyEvent* event)
             click();
         return;
     default:
-        TxpControl::keyPressEvent(event);
+        RoundButtonBase::keyPressEvent(event);
     }
 }
 
-void TxpButton::paintEvent(QPaintEvent* /*event*/)
+void RoundButton::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -77,7 +76,7 @@ void TxpButton::paintEvent(QPaintEvent* /*event*/)
     painter.setClipRect(textArea);
     painter.setFont(font());
     painter.setPen(CaptionColor());
-    painter.drawText(textArea, Qt::AlignCenter | Qt::TextSingleLine | Qt::TextShowMnemonic, CaptionText());
+    painter.drawText(textArea, Qt::AlignCenter | Qt::TextSingleLine | Qt::TextShowMnemonic, text());
 }
 
 }  // namespace pelnora::platform

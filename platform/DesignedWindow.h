@@ -1,7 +1,6 @@
 #pragma once
 
-#include "platform/Dispatch.h"
-#include "platform/TControlSurface.h"
+#include "platform/DesignedControl.h"
 
 #include <QWidget>
 
@@ -10,12 +9,14 @@
 namespace pelnora::platform {
 
 // A top-level window of fixed client size, with a system menu, minimise and
-// close, but no maximise; its caption is its title. OnActivate runs once,
-// the first time the window is shown, before it is painted; it never runs
+// close, but no maximise; its caption is its title. firstActivated() comes
+// once, the first time the window is shown, before it is painted; never
 // again.
-class TForm : public TControlSurface<QWidget> {
+class DesignedWindow : public DesignedControl<QWidget> {
+    Q_OBJECT
+
 public:
-    TForm();
+    DesignedWindow();
 
     void SetClientSize(int width, int height);
     // The window's icon, from pictures of the sizes the desktop picks among.
@@ -31,11 +32,12 @@ public:
     bool FullScreen() const { return fullScreen_; }
     double Zoom() const { return zoom_; }
 
-    TNotifyEvent<TForm> OnActivate;
+signals:
+    void firstActivated();
 
 protected:
     void CaptionChanged() override;
-    void ColorChanged() override;
+    void FillColorChanged() override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 

@@ -1,4 +1,4 @@
-#include "platform/TProgressBar.h"
+#include "platform/ProgressBar.h"
 
 #include "platform/Accessibility.h"
 
@@ -22,24 +22,24 @@ const QColor kFill(6, 176, 37);
 
 }  // namespace
 
-TProgressBar::TProgressBar(QWidget* parent)
-    : TControl(parent)
+ProgressBar::ProgressBar(QWidget* parent)
+    : PlainControl(parent)
 {
 }
 
-void TProgressBar::SetMax(int max)
+void ProgressBar::setMaximum(int maximum)
 {
-    if (max < min_)
+    if (maximum < min_)
         RefuseRange();
-    max_ = max;
-    SetPosition(position_);
+    max_ = maximum;
+    setValue(position_);
     AnnounceValue();
     update();
 }
 
-void TProgressBar::SetPosition(int position)
+void ProgressBar::setValue(int value)
 {
-    const int clamped = std::clamp(position, min_, max_);
+    const int clamped = std::clamp(value, min_, max_);
     if (clamped == position_)
         return;
     position_ = clamped;
@@ -47,13 +47,13 @@ void TProgressBar::SetPosition(int position)
     update();
 }
 
-void TProgressBar::AnnounceValue()
+void ProgressBar::AnnounceValue()
 {
     QAccessibleValueChangeEvent event(this, position_);
     Announce(event);
 }
 
-void TProgressBar::paintEvent(QPaintEvent* /*event*/)
+void ProgressBar::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);
     painter.fillRect(rect(), kTrack);

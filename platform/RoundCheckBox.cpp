@@ -1,5 +1,4 @@
-#include "platform/TxpCheckBox.h"
-
+#include "platform/RoundCheckBox.h"
 
 #include <QPainter>
 
@@ -17,20 +16,20 @@ const QColor kHotBox(255, 240, 207);
 
 }  // namespace
 
-TxpCheckBox::TxpCheckBox(QWidget* parent)
-    : TxpControl(parent)
+RoundCheckBox::RoundCheckBox(QWidget* parent)
+    : RoundButtonBase(parent)
 {
     setCheckable(true);
 }
 
-void TxpCheckBox::paintEvent(QPaintEvent* /*event*/)
+void RoundCheckBox::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), ToQColor(Color()));
+    painter.fillRect(rect(), fillColor());
 
     const bool enabled = isEnabled();
     // Drawn larger with the window; 1 at the designed size.
-    const double zoom = Zoom();
+    const double zoom = this->zoom();
     const int boxSize = static_cast<int>(kBoxSize * zoom);
     const QRect box(0, (height() - boxSize) / 2, boxSize, boxSize);
     painter.fillRect(box, enabled && underMouse() ? kHotBox : QColor(Qt::white));
@@ -51,7 +50,7 @@ void TxpCheckBox::paintEvent(QPaintEvent* /*event*/)
     painter.setFont(font());
     painter.setPen(CaptionColor());
     painter.drawText(textArea, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextShowMnemonic,
-                     CaptionText());
+                     text());
     if (hasFocus()) {
         painter.setPen(QPen(Qt::black, 1.0, Qt::DotLine));
         painter.drawRect(textArea.adjusted(-1, 0, -1, -1));

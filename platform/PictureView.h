@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/TControl.h"
-#include "platform/TJPEGImage.h"
+#include "platform/PlainControl.h"
+#include "platform/JpegPicture.h"
 
 #include <QThreadPool>
 #include <QTimer>
@@ -15,7 +15,7 @@
 
 namespace pelnora::platform {
 
-class TImage;
+class PictureView;
 
 // The workers that decode pictures in the background: a pool of their own,
 // since Qt's drawing uses the shared one and must never wait behind a
@@ -24,9 +24,9 @@ QThreadPool& PictureDecodeWorkers();
 
 // The picture of a picture control. A load decodes on a worker thread while
 // the placeholder shows, so no picture can hold up the window.
-class TPicture final {
+class PictureLoader final {
 public:
-    explicit TPicture(TImage& owner) : owner_(owner) {}
+    explicit PictureLoader(PictureView& owner) : owner_(owner) {}
 
     // Told on the GUI thread when a background load is over: an empty text
     // when the picture shows, else why it cannot.
@@ -46,11 +46,11 @@ public:
     void ShowPlaceholder();
     bool PlaceholderShown() const { return graphic_ == nullptr && placeholder_; }
 
-    TJPEGImage* Graphic() const { return graphic_.get(); }
+    JpegPicture* Graphic() const { return graphic_.get(); }
 
 private:
     struct Decoded {
-        std::optional<TJPEGImage> picture;
+        std::optional<JpegPicture> picture;
         std::string problem;
     };
     struct Pending {
@@ -58,11 +58,11 @@ private:
         LoadDone done;
     };
 
-    void StartInBackground(std::function<TJPEGImage()> read, LoadDone done);
+    void StartInBackground(std::function<JpegPicture()> read, LoadDone done);
     void Poll();
 
-    TImage& owner_;
-    std::unique_ptr<TJPEGImage> graphic_;
+    PictureView& owner_;
+    std::unique_ptr<JpegPicture> graphic_;
     bool placeholder_ = false;
     std::unique_ptr<Pending> pending_;
     QTimer* poll_ = nullptr;
@@ -70,11 +70,13 @@ private:
 
 // Shows its picture stretched over the whole control, at the screen's own
 // pixels when the desktop is scaled, or the placeholder.
-class TImage final : public TControl {
-public:
-    explicit TImage(QWidget* parent);
+class PictureView final : public PlainControl {
+    Q_OBJECT
 
-    TPicture& Picture() { return picture_; }
+public:
+    explicit PictureView(QWidget* parent);
+
+    PictureLoader& Picture() { return picture_; }
 
     // The size in screen pixels the picture is stretched to.
     QSize DeviceSize() const;
@@ -85,7 +87,7 @@ protected:
 private:
     void PaintPlaceholder(QPainter& painter);
 
-    TPicture picture_;
+    PictureLoader picture_;
     bool paintFailureTold_ = false;
 };
 

@@ -13,14 +13,14 @@ namespace pelnora::platform {
 // never read again: a new screen scale decodes the kept bytes (or, for a
 // file too large to keep, rescales the copy), so a picture deleted or
 // changed meanwhile still shows.
-class TJPEGImage final {
+class JpegPicture final {
 public:
     // Files up to this size are kept whole; larger ones only decoded.
     static constexpr qint64 kMaxKeptBytes = qint64{64} << 20;
 
     // Reads the file now. Throws PictureError when it cannot be read.
-    static TJPEGImage FromFile(const std::string& path);
-    static TJPEGImage FromBytes(QByteArray bytes);
+    static JpegPicture FromFile(const std::string& path);
+    static JpegPicture FromBytes(QByteArray bytes);
 
     // The picture resampled to `deviceSize` pixels for a screen of the given
     // pixel ratio, decoded again only when the size changes. Throws
@@ -28,7 +28,7 @@ public:
     const QImage& Stretched(QSize deviceSize, qreal pixelRatio = 1.0);
 
 private:
-    TJPEGImage() = default;
+    JpegPicture() = default;
 
     std::string path_;  // only for a file too large to keep, until its first decode
     QByteArray bytes_;

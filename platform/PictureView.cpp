@@ -1,4 +1,4 @@
-#include "platform/TImage.h"
+#include "platform/PictureView.h"
 
 #include "platform/JpegDecoder.h"
 
@@ -39,7 +39,7 @@ QThreadPool& PictureDecodeWorkers()
     return pool;
 }
 
-void TPicture::ShowPlaceholder()
+void PictureLoader::ShowPlaceholder()
 {
     pending_.reset();
     graphic_.reset();
@@ -47,22 +47,22 @@ void TPicture::ShowPlaceholder()
     owner_.update();
 }
 
-void TPicture::LoadFromFileInBackground(const std::string& fileName, LoadDone done)
+void PictureLoader::LoadFromFileInBackground(const std::string& fileName, LoadDone done)
 {
     StartInBackground(
         [fileName] {
             RefuseUnknownExtension(fileName);
-            return TJPEGImage::FromFile(fileName);
+            return JpegPicture::FromFile(fileName);
         },
         std::move(done));
 }
 
-void TPicture::LoadJpegInBackground(QByteArray bytes, LoadDone done)
+void PictureLoader::LoadJpegInBackground(QByteArray bytes, LoadDone done)
 {
-    StartInBackground([bytes = std::move(bytes)] { return TJPEGImage::FromBytes(bytes); }, std::move(done));
+    StartInBackground([bytes = std::move(bytes)] { return JpegPicture::FromBytes(bytes); }, std::move(done));
 }
 
-void TPicture::StartInBackground(std::function<TJPEGImage()> read, LoadDone done)
+void PictureLoader::StartInBackground(std::function<JpegPicture()> read, LoadDone done)
 {
     ShowPlaceholder();
     auto promise = std::make_shared<std::promise<Decoded>>();
@@ -73,7 +73,7 @@ void TPicture::StartInBackground(std::function<TJPEGImage()> read, LoadDone done
     PictureDecodeWorkers().start([promise, read = std::move(read), size, ratio] {
         Decoded decoded;
         try {
-            TJPEGImage picture = read();
+            JpegPicture picture = read();
             picture.Stretched(size, ratio);
             decoded.picture.emplace(std::move(picture));
         } catch (const std::exception& error) {
@@ -89,14 +89,14 @@ void TPicture::StartInBackground(std::function<TJPEGImage()> read, LoadDone done
     poll_->start();
 }
 
-bool TPicture::FinishLoading(std::chrono::milliseconds limit)
+bool PictureLoader::FinishLoading(std::chrono::milliseconds limit)
 {
     if (pending_ && pending_->result.wait_for(limit) == std::future_status::ready)
         Poll();
     return pending_ == nullptr;
 }
 
-void TPicture::Poll()
+void PictureLoader::Poll()
 {
     if (!pending_ || pending_->result.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
         if (!pending_)
@@ -108,28 +108,28 @@ void TPicture::Poll()
     pending_.reset();
     Decoded decoded = finished.result.get();
     if (decoded.picture) {
-        graphic_ = std::make_unique<TJPEGImage>(std::move(*decoded.picture));
+        graphic_ = std::make_unique<JpegPicture>(std::move(*decoded.picture));
         owner_.update();
     }
     if (finished.done)
         finished.done(decoded.problem);
 }
 
-TImage::TImage(QWidget* parent)
-    : TControl(parent)
+PictureView::PictureView(QWidget* parent)
+    : PlainControl(parent)
     , picture_(*this)
 {
 }
 
-QSize TImage::DeviceSize() const
+QSize PictureView::DeviceSize() const
 {
     const qreal ratio = devicePixelRatioF();
     return QSize(static_cast<int>(std::lround(width() * ratio)), static_cast<int>(std::lround(height() * ratio)));
 }
 
-void TImage::paintEvent(QPaintEvent* /*event*/)
+void PictureView::paintEvent(QPaintEvent* /*event*/)
 {
-    TJPEGImage* graphic = picture_.Graphic();
+    JpegPicture* graphic = picture_.Graphic();
     if (graphic == nullptr) {
         if (picture_.PlaceholderShown()) {
             QPainter painter(this);
@@ -158,7 +158,7 @@ namespace pelnora::platform {
 
 // A soft grey card with the outline of a landscape: plainly "a picture goes
 // here", with nothing a child could take for an answer.
-void TImage::PaintPlaceholder(QPainter& painter)
+void PictureView::PaintPlaceholder(QPainter& painter)
 {
     const QRectF area = rect();
     painter.fillRect(area, QColor(0xDD, 0xDD, 0xDD));
