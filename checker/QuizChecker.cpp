@@ -429,7 +429,7 @@ private:
                 if (earlier == written[index])
                     Add(path, line, Severity::Error, Say::SameAnswers,
                         {lines[0], lines[1], std::to_string(number), Shown(answer)});
-                else if (!earlier.start.empty() && !earlier.wholeDigest && !written[index].wholeDigest &&
+                else if (!earlier.start.empty() && !earlier.restDigest && !written[index].restDigest &&
                          Trimmed(earlier.start) == Trimmed(written[index].start))
                     Add(path, line, Severity::Warning, Say::OnlyBlanksDiffer,
                         {lines[0], lines[1], std::to_string(number)});

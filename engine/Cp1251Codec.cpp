@@ -55,6 +55,9 @@ private:
 
 std::string Cp1251ToUtf8(std::string_view cp1251)
 {
+    // ASCII is the same in both, and long lines are mostly ASCII.
+    if (std::all_of(cp1251.begin(), cp1251.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return std::string(cp1251);
     thread_local Conversion toUtf8("UTF-8", kCodePage);
     std::string utf8;
     utf8.reserve(cp1251.size());

@@ -29,8 +29,8 @@ std::optional<QuestionBlock> ReadQuestionBlock(QuestionFile& file)
         block.pictureNameAsWritten = file.LineAsWritten();
     for (std::size_t i = 0; i < block.answers.size(); ++i) {
         block.answers[i] = file.ReadLine();
-        block.answersWritten[i] = file.Written();
         block.answerTexts[i] = file.LineText();
+        block.answersWritten[i] = file.TakeWritten();
     }
     return block;
 }

@@ -189,7 +189,7 @@ std::string QuestionFile::ReadLine()
     ++lineNumber_;
 
     std::string& line = lineAsWritten_;
-    // Past the cap the text goes on only into the digest of the whole line.
+    // Past the cap the text goes on only into a digest.
     std::optional<LineDigest> digest;
     bool afterCtrlZ = false;
     bool carriageReturn = false;  // the byte before was a CR, not yet known to end the line
@@ -232,7 +232,6 @@ std::string QuestionFile::ReadLine()
                 if (!digest) {
                     notes_.cut = true;
                     digest.emplace();
-                    digest->Add(line);
                 }
                 digest->Add(byte);
             }

@@ -19,7 +19,7 @@ namespace pelnora {
 struct LineNotes {
     bool textAfterCtrlZ = false;      // bytes after a Ctrl-Z were skipped
     bool bareCarriageReturn = false;  // a CR not followed by LF was dropped
-    bool cut = false;                 // longer than kMaxLineBytes: the rest is only in the digest
+    bool cut = false;                 // longer than kMaxLineBytes: the rest is only in a digest
     ConversionLoss loss;              // UTF-8 text that Windows-1251 cannot hold
 };
 
@@ -63,6 +63,8 @@ public:
     const std::string& LineAsWritten() const { return lineAsWritten_; }
     // The line as written, whole: what tells it from another line.
     WrittenLine Written() const { return {lineAsWritten_, lineDigest_}; }
+    // The same, handed over: LineAsWritten and LineText are empty after it.
+    WrittenLine TakeWritten() { return {std::move(lineAsWritten_), lineDigest_}; }
     // The line's own text as UTF-8, to be shown: a Windows-1251 line turned
     // into Unicode, a UTF-8 line as written (a byte that is no valid UTF-8
     // shows as '?').

@@ -82,13 +82,13 @@ void QuizGame::ReadNextQuestion()
     view_.pictureName = std::move(block->pictureName);
     view_.pictureNameAsWritten = std::move(block->pictureNameAsWritten);
     view_.status = GameStatus{StatusRank(view_.rightCount, view_.total), view_.rightCount};
+    rightAnswer_ = block->answersWritten[0];
     const std::array<int, 4> order = ShuffleAnswerOrder(*random_);
     for (std::size_t button = 0; button < order.size(); ++button) {
         const auto answer = static_cast<std::size_t>(order[button]);
-        view_.captions[button] = block->answerTexts[answer];
-        buttonAnswers_[button] = block->answersWritten[answer];
+        view_.captions[button] = std::move(block->answerTexts[answer]);
+        buttonAnswers_[button] = std::move(block->answersWritten[answer]);
     }
-    rightAnswer_ = std::move(block->answersWritten[0]);
     view_.phase = GamePhase::Presenting;
 }
 
@@ -128,7 +128,13 @@ void QuizGame::OpenQuiz(std::filesystem::path quizFolder)
     if (view_.pressedBegin)
         return;
     folder_ = std::move(quizFolder);
+    // The language, once chosen, holds for the run, whatever quiz is played.
+    const std::optional<Language> language = view_.language;
     view_ = GameView{};
+    if (language) {
+        view_.language = language;
+        view_.phase = GamePhase::Ready;
+    }
 }
 
 void QuizGame::PlayAgain()

@@ -86,8 +86,8 @@ public:
     // count at 0. Any time after a successful begin.
     void PlayAgain();
 
-    // Another quiz, from the very start (the language still to choose).
-    // Only before the first press of Begin.
+    // Another quiz, from the very start, in the language chosen (if one
+    // was). Only before the first press of Begin.
     void OpenQuiz(std::filesystem::path quizFolder);
 
 private:

@@ -1,5 +1,8 @@
 #include "engine/Sha256.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace pelnora {
 
 namespace {
@@ -29,8 +32,15 @@ Sha256::Sha256()
 
 void Sha256::Update(std::string_view bytes)
 {
-    for (const char byte : bytes)
-        Update(byte);
+    length_ += bytes.size();
+    while (!bytes.empty()) {
+        const std::size_t take = std::min(bytes.size(), block_.size() - used_);
+        std::memcpy(block_.data() + used_, bytes.data(), take);
+        used_ += take;
+        bytes.remove_prefix(take);
+        if (used_ == block_.size())
+            Compress();
+    }
 }
 
 void Sha256::Compress()

@@ -5,19 +5,20 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace pelnora {
 
 // A line as the file wrote it, to tell lines apart: its bytes, and for a
-// line longer than the reader keeps, a digest of the whole of it, so two
+// line longer than the reader keeps, a digest of the rest of it, so two
 // lines that differ only past the cut still differ.
 struct WrittenLine {
-    std::string start;                          // the bytes as written, as far as the reader keeps them
-    std::optional<Sha256::Digest> wholeDigest;  // only for a line cut short
+    std::string start;                         // the bytes as written, as far as the reader keeps them
+    std::optional<Sha256::Digest> restDigest;  // of what follows, only for a line cut short
     bool operator==(const WrittenLine&) const = default;
 };
 
-// The digest of one long line, fed as it is read. Runs of zero bytes (the
+// The digest of the rest of a long line, fed as it is read. Runs of zero bytes (the
 // holes of a sparse file) may be fed by their length alone; a run is hashed
 // as its length, so a run read byte by byte hashes the same.
 class LineDigest final {
@@ -31,10 +32,20 @@ public:
         FlushZeros();
         sha_.Update(byte);
     }
-    void Add(const std::string& bytes)
+    void Add(std::string_view bytes)
     {
-        for (const char byte : bytes)
-            Add(byte);
+        // Runs without a zero byte go in whole.
+        while (!bytes.empty()) {
+            const std::size_t zero = bytes.find('\0');
+            if (zero != 0) {
+                FlushZeros();
+                sha_.Update(bytes.substr(0, zero));
+                if (zero == std::string_view::npos)
+                    return;
+            }
+            ++zeros_;
+            bytes.remove_prefix(zero + 1);
+        }
     }
     void AddZeros(std::uint64_t count) { zeros_ += count; }
     Sha256::Digest Finish()

@@ -13,7 +13,7 @@ namespace {
 
 const QColor kTrack(230, 230, 230);
 const QColor kFrame(188, 188, 188);
-const QColor kFill(6, 176, 37);
+const QColor kFill(6, 176, 37);  // a plain green, until a fill colour is set
 
 [[noreturn]] void RefuseRange()
 {
@@ -25,6 +25,7 @@ const QColor kFill(6, 176, 37);
 ProgressBar::ProgressBar(QWidget* parent)
     : PlainControl(parent)
 {
+    setFillColor(kFill);
 }
 
 void ProgressBar::setMaximum(int maximum)
@@ -63,7 +64,7 @@ void ProgressBar::paintEvent(QPaintEvent* /*event*/)
     if (max_ <= min_ || position_ <= min_)
         return;
     const auto filled = static_cast<int>(static_cast<long long>(inside.width()) * (position_ - min_) / (max_ - min_));
-    painter.fillRect(QRect(inside.left(), inside.top(), filled, inside.height()), kFill);
+    painter.fillRect(QRect(inside.left(), inside.top(), filled, inside.height()), fillColor());
 }
 
 }  // namespace pelnora::platform

@@ -4,8 +4,8 @@
 
 namespace pelnora::platform {
 
-// A smooth bar filled in proportion to its value between its minimum and
-// maximum. The value never leaves that range: once full the bar stays full.
+// A smooth bar filled in its fill colour in proportion to its value between
+// its minimum and maximum. The value never leaves that range: once full the bar stays full.
 class ProgressBar final : public PlainControl {
     Q_OBJECT
 

@@ -101,10 +101,12 @@ BevelPanel* MakeCounter(QWidget* parent, int left, int top, QRgb color, const QS
     return panel;
 }
 
-ProgressBar* MakeBar(QWidget* parent, int top)
+// Each bar in its counter's colour, so the wrong answers never read as good news.
+ProgressBar* MakeBar(QWidget* parent, int top, QRgb color)
 {
     auto* bar = new ProgressBar(parent);
     bar->setDesignGeometry(279, top, 200, 17);
+    bar->setFillColor(color);
     bar->setStep(1);
     return bar;
 }
@@ -275,8 +277,8 @@ void QuizWindow::CreateControls()
     yearLine = MakeCentredLabel(markPanel, 0, 217, 233, 13, DesignFont("MS Sans Serif", 11, FontStyle::Bold), colors::Black);
     yearLine->setText(Text(texts::YearLine()));
 
-    rightBar = MakeBar(this, 51);
-    wrongBar = MakeBar(this, 30);
+    rightBar = MakeBar(this, 51, kRightColor);
+    wrongBar = MakeBar(this, 30, kWrongColor);
     wrongTotal = MakeCounter(this, 479, 30, kWrongColor, {});
     rightTotal = MakeCounter(this, 479, 52, kRightColor, {});
     wrongCounter = MakeCounter(this, 262, 30, kWrongColor, QStringLiteral("0"));
@@ -467,22 +469,33 @@ void QuizWindow::onAnswerClicked(int button)
 
 void QuizWindow::Present()
 {
-    Render();
     const GameView& view = game_.View();
-    if (view.phase == GamePhase::Ended)
-        readAloud_->Say(FromCp1251(texts::MarkSpoken(*view.language, view.mark)), SpokenLanguage());
-    if (view.problem == GameProblem::QuestionFilesMissing)
-        ShowMessage(texts::kQuestionFilesMissing);
-    else if (view.problem == GameProblem::Error)
-        ShowErrorBox(ToCp1251(QString::fromStdString(view.problemText)));
-    if (view.phase != GamePhase::Presenting)
+    if (view.phase != GamePhase::Presenting) {
+        Render();
+        if (view.phase == GamePhase::Ended)
+            readAloud_->Say(FromCp1251(texts::MarkSpoken(*view.language, view.mark)), SpokenLanguage());
+        if (view.problem == GameProblem::QuestionFilesMissing)
+            ShowMessage(texts::kQuestionFilesMissing);
+        else if (view.problem == GameProblem::Error)
+            ShowErrorBox(ToCp1251(QString::fromStdString(view.problemText)));
         return;
-    ShowQuestionPicture();
-    game_.QuestionShown();
+    }
+    // The picture comes first: one that is not there is told before the
+    // question's status, answers and Next caption are drawn.
+    Render(QuestionTexts::Kept);
+    const bool loading = ShowQuestionPicture();
     Render();
+    if (!loading) {
+        game_.QuestionShown();
+        Render();
+        return;
+    }
+    // Nearly every picture is decoded by then and opens its question at
+    // once; a slow one opens it when it is ready, the placeholder meanwhile.
+    picture->Picture().FinishLoading(kPictureWait);
 }
 
-void QuizWindow::ShowQuestionPicture()
+bool QuizWindow::ShowQuestionPicture()
 {
     if (!pictures_)
         pictures_.emplace(folder_.Pictures());
@@ -494,15 +507,21 @@ void QuizWindow::ShowQuestionPicture()
     if (!file) {
         picture->Picture().ShowPlaceholder();
         ShowMessage(texts::kPictureMissing);
-        return;
+        return false;
     }
-    picture->Picture().LoadFromFileInBackground(file->string(), [](const std::string& problem) {
-        if (!problem.empty())
-            ShowMessage(texts::kPictureMissing);
+    picture->Picture().LoadFromFileInBackground(file->string(), [this](const std::string& problem) {
+        onQuestionPictureSettled(problem);
     });
-    // Nearly every picture is decoded by then and shows with its question;
-    // a slow one shows when it is ready, the placeholder meanwhile.
-    picture->Picture().FinishLoading(kPictureWait);
+    return true;
+}
+
+// The picture shows, or has failed: only now may the question be answered.
+void QuizWindow::onQuestionPictureSettled(const std::string& problem)
+{
+    if (!problem.empty())
+        ShowMessage(texts::kPictureMissing);
+    game_.QuestionShown();
+    Render();
 }
 
 namespace {
@@ -539,7 +558,7 @@ std::string SpokenOutcome(AnswerOutcome outcome, Language language)
 
 }  // namespace
 
-void QuizWindow::Render()
+void QuizWindow::Render(QuestionTexts questionTextsAre)
 {
     // First in line for the next key, before the accessibility bridge's own
     // filter: the bridge holds a key back and hands it later to the control
@@ -566,9 +585,11 @@ void QuizWindow::Render()
     for (Label* credit : {titleLabel, versionLabel, yearLine, authorLine, townLine, invitationLine, webLink})
         credit->setVisible(!view.pressedBegin);
 
-    nextButton->setText(Text(phase == GamePhase::ChoosingLanguage ? texts::kBeginRussian
-                             : view.questionNumber > 0           ? texts::NextCaption(shown)
-                                                                 : texts::BeginCaption(shown)));
+    const bool questionTexts = questionTextsAre == QuestionTexts::Shown;
+    if (questionTexts)
+        nextButton->setText(Text(phase == GamePhase::ChoosingLanguage ? texts::kBeginRussian
+                                 : view.questionNumber > 0           ? texts::NextCaption(shown)
+                                                                     : texts::BeginCaption(shown)));
     nextButton->setEnabled(phase == GamePhase::Ready || phase == GamePhase::Judged);
 
     const std::string total = view.total > 0 ? std::to_string(view.total) : std::string();
@@ -584,15 +605,20 @@ void QuizWindow::Render()
     const std::string rightCount = std::to_string(view.rightCount);
     wrongCounter->setText(QString::fromStdString(wrongCount));
     rightCounter->setText(QString::fromStdString(rightCount));
-    statusLine->setText(view.status ? Text(texts::StatusText(view.status->rank, view.status->rightCount, shown)) : QString());
+    if (questionTexts)
+        statusLine->setText(view.status ? Text(texts::StatusText(view.status->rank, view.status->rightCount, shown))
+                                        : QString());
 
+    // Drawn but not open while the question's picture is on its way.
+    const bool waitingForPicture = phase == GamePhase::Presenting && questionTexts;
     for (std::size_t index = 0; index < answerButtons.size(); ++index) {
         RoundButton* button = answerButtons[index];
-        button->setText(QuizText(view.captions[index]));
+        if (questionTexts)
+            button->setText(QuizText(view.captions[index]));
         // The captions turn black at the first Begin that opens the quiz.
         button->setTextColor(view.begun || phase == GamePhase::Ended ? OutcomeColor(view.outcomes[index])
                                                                       : colors::WindowText);
-        button->setEnabled(phase != GamePhase::Ended);
+        button->setEnabled(phase != GamePhase::Ended && !waitingForPicture);
         button->setSpokenDescription(Text(SpokenOutcome(view.outcomes[index], spoken)));
     }
 

@@ -84,9 +84,15 @@ private:
     // Shows what the game did after Begin, Next or Play again: its problem,
     // and a question read is put on screen before it may be answered.
     void Present();
-    void ShowQuestionPicture();
-    // Sets every control from the game's view.
-    void Render();
+    // Looks the picture up and starts loading it; false when it is not
+    // there (told in a box, the placeholder shown).
+    bool ShowQuestionPicture();
+    void onQuestionPictureSettled(const std::string& problem);
+    // Sets every control from the game's view; with the question's texts
+    // kept, the status line, the answer captions and the Next caption stay
+    // as they were.
+    enum class QuestionTexts { Shown, Kept };
+    void Render(QuestionTexts questionTexts = QuestionTexts::Shown);
     void RenderFocus();
 
     // Keys of the window, beside 1 to 4: true when the key was one.

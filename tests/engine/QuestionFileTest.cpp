@@ -88,7 +88,7 @@ TEST(QuestionFile, TellsOverlongLinesApartByAllTheirText)
     sparse.ReadLine();
     EXPECT_TRUE(sparse.Notes().cut);
     const WrittenLine fromHole = sparse.Written();
-    ASSERT_TRUE(fromHole.wholeDigest);
+    ASSERT_TRUE(fromHole.restDigest);
     EXPECT_EQ(fromHole.start.size(), QuestionFile::kMaxLineBytes);
 
     QuestionFile file;

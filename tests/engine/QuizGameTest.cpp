@@ -367,10 +367,17 @@ TEST_F(QuizGameTest, AnotherQuizOpensOnlyBeforeBegin)
     other.Write("ris/ven.ani", Lines({"1", "cat", "Cat", "Dog", "Cow", "Owl"}));
     other.Write("ris/vru.ani", Lines({"1"}));
     QuizGame game = MakeGame();
-    game.ChooseLanguage(Language::English);
     game.OpenQuiz(other.Path());
     EXPECT_EQ(game.View().phase, GamePhase::ChoosingLanguage);
-    Begin(game);
+    game.ChooseLanguage(Language::English);
+    game.OpenQuiz(dir.Path());
+    game.OpenQuiz(other.Path());
+    // The language chosen holds: it cannot be chosen again.
+    EXPECT_EQ(game.View().phase, GamePhase::Ready);
+    EXPECT_EQ(game.View().language, Language::English);
+    game.ChooseLanguage(Language::Russian);
+    EXPECT_EQ(game.View().language, Language::English);
+    game.BeginOrNext();
     EXPECT_EQ(game.View().pictureName, "cat");
     game.OpenQuiz(dir.Path());  // too late: the quiz has begun
     EXPECT_EQ(game.QuizFolder(), other.Path());

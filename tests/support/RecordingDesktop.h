@@ -2,6 +2,7 @@
 
 #include "platform/Desktop.h"
 
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -22,6 +23,8 @@ public:
     void ShowMessage(const std::string& caption, const std::string& text) override
     {
         messages.push_back({caption, text});
+        if (whileAMessageShows)
+            whileAMessageShows();
         if (!failMessagesWith.empty())
             throw std::runtime_error(failMessagesWith);
     }
@@ -47,6 +50,8 @@ public:
     std::vector<Chooser> choosers;
     // What the folder chooser answers: a folder, or nothing for Cancel.
     std::optional<std::string> chosenFolder;
+    // Run while a message shows, to see the window behind it.
+    std::function<void()> whileAMessageShows;
     // When set, every message is recorded and then fails with this text.
     std::string failMessagesWith;
 };

@@ -332,26 +332,120 @@ private slots:
     }
 
     // A picture still decoding when its question shows: the placeholder
-    // meanwhile, answering as usual, the picture drawn once it is ready.
+    // meanwhile and the answers drawn, but answering waits until the picture
+    // shows, or has failed (then the box comes after the answers).
     // The decoder's workers are held busy so the picture is slow for sure.
-    void aSlowPictureShowsWhenReadyAndTheQuestionGoesOn()
+    void aSlowPictureOpensTheAnswersWhenItIsSettled_data()
     {
+        QTest::addColumn<bool>("broken");
+        QTest::newRow("decodes") << false;
+        QTest::newRow("cannot be decoded") << true;
+    }
+
+    void aSlowPictureOpensTheAnswersWhenItIsSettled()
+    {
+        QFETCH(bool, broken);
+        if (broken)
+            dir->Write("ris/red.jpg", "not a picture");
         std::promise<void> release;
         const std::shared_future<void> gate = release.get_future().share();
         QThreadPool* pool = &PictureDecodeWorkers();
         for (int i = 0; i < pool->maxThreadCount(); ++i)
             pool->start([gate] { gate.wait(); });
         Click(form->englishBox);
-        Click(form->nextButton);
+        QTest::mouseClick(form->nextButton, Qt::LeftButton, {}, QPoint(5, 5));
         QVERIFY(form->picture->Picture().Loading());
         QVERIFY(form->picture->Picture().PlaceholderShown());
-        ExpectQuestionShown({"Red", "Green", "Blue", "Black"}, kEnglishStatus + "\"Ignorant\"", "Next");
-        Click(form->answerButtons[0]);
-        QCOMPARE(form->rightCounter->text(), QStringLiteral("1"));
+        QCOMPARE(form->statusLine->text(), FromCp1251(kEnglishStatus + "\"Ignorant\""));
+        QCOMPARE(Answers()[0]->text(), QStringLiteral("Red"));
+        QCOMPARE(form->nextButton->text(), QStringLiteral("Next"));
+        for (RoundButton* answer : Answers())
+            QVERIFY(!answer->isEnabled());
+        QTest::mouseClick(form->answerButtons[0], Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::keyClick(form.get(), Qt::Key_1);
+        QTest::qWait(100);  // the window goes on meanwhile
+        QCOMPARE(form->rightCounter->text(), QStringLiteral("0"));
+        QCOMPARE(form->Game().phase, GamePhase::Presenting);
+        QVERIFY(Recorded().messages.empty());
+
         release.set_value();
         QTRY_VERIFY(!form->picture->Picture().Loading());
-        QCOMPARE(PictureColour(), qRgb(220, 0, 0));
-        QVERIFY(Recorded().messages.empty());
+        QTRY_COMPARE(form->Game().phase, GamePhase::Asking);
+        ExpectQuestionShown({"Red", "Green", "Blue", "Black"}, kEnglishStatus + "\"Ignorant\"", "Next");
+        QCOMPARE(Recorded().messages.size(), broken ? std::size_t{1} : std::size_t{0});
+        if (broken)
+            QVERIFY(form->picture->Picture().PlaceholderShown());
+        else
+            QCOMPARE(PictureColour(), qRgb(220, 0, 0));
+        Click(form->answerButtons[0]);
+        QCOMPARE(form->rightCounter->text(), QStringLiteral("1"));
+    }
+
+    // A picture that is not there is told first: while the box shows, the
+    // status line, the answers and the Next caption are still those of
+    // before; the question's own come once it is closed.
+    void aMissingPictureIsToldBeforeTheQuestion_data()
+    {
+        QTest::addColumn<int>("question");
+        QTest::addColumn<QString>("statusBefore");
+        QTest::addColumn<QStringList>("answersBefore");
+        QTest::addColumn<QString>("nextBefore");
+        QTest::newRow("first question") << 1 << QString() << QStringList{"", "", "", ""} << QStringLiteral("Begin");
+        QTest::newRow("third question") << 3 << QStringLiteral("Your status: \"Knowing\"")
+                                        << QStringList{"Blue", "Red", "Green", "Black"} << QStringLiteral("Next");
+    }
+
+    void aMissingPictureIsToldBeforeTheQuestion()
+    {
+        QFETCH(int, question);
+        QFETCH(QString, statusBefore);
+        QFETCH(QStringList, answersBefore);
+        QFETCH(QString, nextBefore);
+        if (question == 1)
+            std::filesystem::remove(*dir / "ris/red.jpg");
+        Click(form->englishBox);
+        for (int shown = 1; shown < question; ++shown) {
+            Click(form->nextButton);
+            Click(form->answerButtons[0]);
+        }
+        QString status;
+        QStringList answers;
+        QString next;
+        bool nextEnabled = true;
+        Recorded().whileAMessageShows = [&] {
+            status = form->statusLine->text();
+            answers.clear();
+            for (RoundButton* answer : Answers())
+                answers.append(answer->text());
+            next = form->nextButton->text();
+            nextEnabled = form->nextButton->isEnabled();
+        };
+        Click(form->nextButton);
+        QCOMPARE(Recorded().messages.size(), std::size_t{1});
+        QCOMPARE(status, statusBefore);
+        QCOMPARE(answers, answersBefore);
+        QCOMPARE(next, nextBefore);
+        QVERIFY(!nextEnabled);
+        QVERIFY(form->picture->Picture().PlaceholderShown());
+        QCOMPARE(form->Game().phase, GamePhase::Asking);
+        QVERIFY(form->statusLine->text() != statusBefore);
+        QCOMPARE(form->nextButton->text(), QStringLiteral("Next"));
+    }
+
+    // Each bar is drawn in its counter's colour.
+    void eachBarTakesItsCountersColour()
+    {
+        Click(form->englishBox);
+        Click(form->nextButton);
+        Click(form->answerButtons[1]);  // wrong
+        Click(form->nextButton);
+        Click(form->answerButtons[0]);  // right
+        for (const auto& [bar, counter] : {std::pair{form->wrongBar, form->wrongCounter},
+                                           std::pair{form->rightBar, form->rightCounter}}) {
+            const QImage shot = bar->grab().toImage();
+            QCOMPARE(shot.pixelColor(3, shot.height() / 2), counter->fillColor());
+        }
+        QVERIFY(form->wrongBar->fillColor() != form->rightBar->fillColor());
     }
 
     // Enter presses Next wherever the focus rests: after a wrong answer it
@@ -443,28 +537,37 @@ private slots:
     }
 
     // Ctrl+O, before Begin: the folder chooser, the quizzes chosen before
-    // offered first; the window starts over on the chosen quiz.
+    // offered first; the window starts over on the chosen quiz, in the
+    // language already chosen, which cannot be chosen again.
     void ctrlOOpensAnotherQuizBeforeBegin()
     {
         testing::TempFolder other;
         other.Write("ris/ven.ani", Lines({"1", "blue", "Sea", "Sky", "Ink", "Jay"}));
         other.Write("ris/vru.ani", Lines({"1"}));
         other.Write("ris/blue.jpg", SolidJpeg(qRgb(0, 0, 220)));
-        Click(form->russianBox);
+        Recorded().chosenFolder = (other / "ris").string();
+        QTest::keyClick(Focused(), Qt::Key_O, Qt::ControlModifier);  // before the choice: still to choose
+        QCOMPARE(form->Game().phase, GamePhase::ChoosingLanguage);
+        QVERIFY(form->englishBox->isEnabled() && form->russianBox->isEnabled());
+        Click(form->englishBox);
         Recorded().chosenFolder = std::nullopt;  // Cancel: nothing changes
         QTest::keyClick(Focused(), Qt::Key_O, Qt::ControlModifier);
-        QCOMPARE(Recorded().choosers.size(), std::size_t{1});
-        QVERIFY(form->russianBox->isChecked());
+        QCOMPARE(Recorded().choosers.size(), std::size_t{2});
+        QVERIFY(form->englishBox->isChecked());
         Recorded().chosenFolder = (other / "ris").string();
         QTest::keyClick(Focused(), Qt::Key_O, Qt::ControlModifier);
-        QCOMPARE(form->Game().phase, GamePhase::ChoosingLanguage);
-        QVERIFY(form->englishBox->isEnabled() && !form->russianBox->isChecked());
-        Click(form->englishBox);
+        QCOMPARE(form->Game().phase, GamePhase::Ready);
+        QVERIFY(form->englishBox->isChecked() && !form->russianBox->isChecked());
+        QVERIFY(!form->englishBox->isEnabled() && !form->russianBox->isEnabled());
+        QCOMPARE(form->nextButton->text(), QStringLiteral("Begin"));
+        QCOMPARE(Focused(), static_cast<QWidget*>(form->nextButton));
+        Click(form->russianBox);  // disabled: no second choice
+        QVERIFY(form->englishBox->isChecked() && !form->russianBox->isChecked());
         Click(form->nextButton);
         ExpectQuestionShown({"Sea", "Sky", "Ink", "Jay"}, kEnglishStatus + "\"Ignorant\"", "Next");
         QCOMPARE(PictureColour(), qRgb(0, 0, 220));
         QTest::keyClick(Focused(), Qt::Key_O, Qt::ControlModifier);  // after Begin: no chooser
-        QCOMPARE(Recorded().choosers.size(), std::size_t{2});
+        QCOMPARE(Recorded().choosers.size(), std::size_t{3});
     }
 
     void theQuizChosenLastIsOfferedFirst()
@@ -603,11 +706,13 @@ private slots:
         Click(form->nextButton);
         Click(form->answerButtons[0]);
         Recorded().failMessagesWith = "Out of memory";
-        Click(form->nextButton);  // the third picture is missing, and telling so fails
+        // The third picture is missing, and telling so fails: the question never opens.
+        QTest::mouseClick(form->nextButton, Qt::LeftButton, {}, QPoint(5, 5));
         QCOMPARE(Recorded().errors.size(), std::size_t{1});
         QCOMPARE(Recorded().errors[0].text, std::string("Out of memory."));
         QVERIFY(form->Game().phase != GamePhase::Asking);
-        Click(form->answerButtons[0]);  // still showing the blue question's answers: not judged
+        // Still showing the blue question's answers: not judged.
+        QTest::mouseClick(form->answerButtons[0], Qt::LeftButton, {}, QPoint(5, 5));
         QCOMPARE(form->rightCounter->text(), QStringLiteral("2"));
         QCOMPARE(form->wrongCounter->text(), QStringLiteral("0"));
         QCOMPARE(form->Game().rightCount, 2);
@@ -646,7 +751,14 @@ private slots:
     }
 
 private:
-    static void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(5, 5)); }
+    // A click, then the wait for a question's picture, as a child waits:
+    // its answers open once it shows.
+    void Click(QWidget* widget) const
+    {
+        QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(5, 5));
+        AwaitPicture();
+    }
+    void AwaitPicture() const { QTRY_VERIFY(form->Game().phase != GamePhase::Presenting); }
 
     // Through the window, as the window system delivers it: press, release,
     // press, double click, release.
@@ -669,6 +781,7 @@ private:
     void ExpectQuestionShown(const std::array<std::string, 4>& captions, const std::string& status,
                              const std::string& next)
     {
+        AwaitPicture();
         // Given in Windows-1251: shown as the same letters as ever.
         for (std::size_t i = 0; i < captions.size(); ++i) {
             QCOMPARE(Answers()[i]->text(), FromCp1251(captions[i]));

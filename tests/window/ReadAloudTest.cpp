@@ -194,7 +194,14 @@ private slots:
     }
 
 private:
-    static void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(5, 5)); }
+    // A click, then the wait for a question's picture, as a child waits:
+    // its answers open once it shows.
+    void Click(QWidget* widget) const
+    {
+        QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(5, 5));
+        AwaitPicture();
+    }
+    void AwaitPicture() const { QTRY_VERIFY(form->Game().phase != GamePhase::Presenting); }
 
     QPoint Centre(QWidget* widget) const { return widget->mapTo(form.get(), widget->rect().center()); }
 
