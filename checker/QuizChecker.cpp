@@ -208,7 +208,7 @@ private:
             report_.unreadable = true;
             return false;
         }
-        if (!ResolvesInside(pictures, folder_.Root())) {
+        if (!folder_.ReadBoundary().Holds(pictures)) {
             Add(kPictureFolder, 0, Severity::Error, Say::LinkedOutside);
             return false;
         }
@@ -233,7 +233,7 @@ private:
             Add(reading.path, 0, Severity::Error, Say::NotARegularFile);
             return reading;
         }
-        if (!ResolvesInside(filePath, folder_.Root())) {
+        if (!folder_.ReadBoundary().Holds(filePath)) {
             Add(reading.path, 0, Severity::Error, Say::LinkedOutside);
             return reading;
         }

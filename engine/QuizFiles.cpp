@@ -22,24 +22,44 @@ bool FileExists(const std::filesystem::path& path)
     return std::filesystem::is_regular_file(path, error);
 }
 
-Boundary::Boundary(const std::filesystem::path& folder)
+namespace {
+
+std::filesystem::path RealPath(const std::filesystem::path& path)
 {
     std::error_code error;
-    real_ = std::filesystem::canonical(folder, error);
-    if (error)
-        real_.clear();
+    std::filesystem::path real = std::filesystem::canonical(path, error);
+    return error ? std::filesystem::path() : real;
+}
+
+}  // namespace
+
+Boundary::Boundary(const std::filesystem::path& folder)
+{
+    if (std::filesystem::path real = RealPath(folder); !real.empty())
+        real_.push_back(std::move(real));
 }
 
 bool Boundary::Holds(const std::filesystem::path& path) const
 {
     if (real_.empty())
         return false;
-    std::error_code error;
-    const std::filesystem::path real = std::filesystem::canonical(path, error);
-    if (error)
+    const std::filesystem::path real = RealPath(path);
+    if (real.empty())
         return false;
-    const auto [end, at] = std::mismatch(real_.begin(), real_.end(), real.begin(), real.end());
-    return end == real_.end();
+    return std::any_of(real_.begin(), real_.end(), [&real](const std::filesystem::path& inside) {
+        const auto [end, at] = std::mismatch(inside.begin(), inside.end(), real.begin(), real.end());
+        return end == inside.end();
+    });
+}
+
+Boundary QuizBoundary(const std::filesystem::path& quizFolder)
+{
+    Boundary boundary;
+    for (const std::filesystem::path& chosen : {quizFolder, quizFolder / kPictureFolder}) {
+        if (std::filesystem::path real = RealPath(chosen); !real.empty())
+            boundary.real_.push_back(std::move(real));
+    }
+    return boundary;
 }
 
 bool ResolvesInside(const std::filesystem::path& path, const std::filesystem::path& folder)
@@ -50,7 +70,7 @@ bool ResolvesInside(const std::filesystem::path& path, const std::filesystem::pa
 bool QuestionFileUsable(const std::filesystem::path& quizFolder, Language language)
 {
     const std::filesystem::path file = QuestionFilePath(quizFolder, language);
-    return FileExists(file) && ResolvesInside(file, quizFolder);
+    return FileExists(file) && QuizBoundary(quizFolder).Holds(file);
 }
 
 std::optional<PicturePlace> PicturePlaceOf(const std::string& pictureName)

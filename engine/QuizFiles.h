@@ -36,10 +36,19 @@ public:
     bool Holds(const std::filesystem::path& path) const;
 
 private:
-    std::filesystem::path real_;  // empty when the folder cannot be resolved
+    friend Boundary QuizBoundary(const std::filesystem::path& quizFolder);
+    Boundary() = default;
+
+    std::vector<std::filesystem::path> real_;  // none resolved: nothing is inside
 };
 
-// A question file the game reads: a regular file inside the quiz folder.
+// What a quiz's programs may read. The folder the parent named and a `ris`
+// that is a link are the parent's own choice: their real paths are the
+// boundary. Links inside the quiz that lead out of it are refused, so a
+// downloaded quiz cannot make a program read other files.
+Boundary QuizBoundary(const std::filesystem::path& quizFolder);
+
+// A question file the game reads: a regular file inside the quiz's boundary.
 bool QuestionFileUsable(const std::filesystem::path& quizFolder, Language language);
 
 // Where a picture name points inside the picture folder: a Windows quiz may

@@ -3,6 +3,8 @@
 #include "engine/QuizFiles.h"
 #include "platform/Cp1251.h"
 
+#include <sys/stat.h>
+
 #include <system_error>
 
 namespace pelnora {
@@ -11,7 +13,7 @@ namespace fs = std::filesystem;
 
 PictureIndex::PictureIndex(fs::path pictureFolder)
     : folder_(std::move(pictureFolder))
-    , quiz_(folder_.parent_path().empty() ? fs::path(".") : folder_.parent_path())
+    , quiz_(QuizBoundary(folder_.parent_path().empty() ? fs::path(".") : folder_.parent_path()))
 {
     Listed("");
 }
@@ -43,12 +45,29 @@ std::optional<std::string> PictureIndex::Names::Match(const std::string& name, b
     return std::nullopt;
 }
 
-const PictureIndex::Folder& PictureIndex::Listed(const std::string& relative) const
+namespace {
+
+std::optional<std::pair<long long, long long>> Modified(const fs::path& folder)
 {
-    if (const auto found = listed_.find(relative); found != listed_.end())
-        return found->second;
-    Folder& folder = listed_[relative];
+    struct stat facts {};
+    if (::stat(folder.c_str(), &facts) != 0)
+        return std::nullopt;
+    return std::pair<long long, long long>(facts.st_mtim.tv_sec, facts.st_mtim.tv_nsec);
+}
+
+}  // namespace
+
+const PictureIndex::Folder& PictureIndex::Listed(const std::string& relative, bool lookAgain) const
+{
     const fs::path path = relative.empty() ? folder_ : folder_ / relative;
+    if (const auto found = listed_.find(relative); found != listed_.end()) {
+        if (!lookAgain || Modified(path) == found->second.modified)
+            return found->second;
+    }
+    Folder& folder = listed_[relative];
+    folder = Folder{};
+    // Taken before the listing: a change during it is seen at the next look.
+    folder.modified = Modified(path);
     std::error_code error;
     for (fs::directory_iterator it(path, error), end; !error && it != end; it.increment(error)) {
         std::error_code ignored;
@@ -66,42 +85,48 @@ const PictureIndex::Folder& PictureIndex::Listed(const std::string& relative) co
     return folder;
 }
 
-std::optional<fs::path> PictureIndex::Walk(const std::string& pictureName, bool windowsName, bool linkedOutside) const
+std::optional<fs::path> PictureIndex::Walk(const std::string& pictureName, bool windowsName, bool linkedOutside,
+                                           bool lookAgain) const
 {
     const auto place = PicturePlaceOf(pictureName);
     if (!place)
         return std::nullopt;
     std::string relative;
     for (const std::string& wanted : place->folders) {
-        const auto found = Listed(relative).folders.Match(wanted, windowsName);
+        const auto found = Listed(relative, lookAgain).folders.Match(wanted, windowsName);
         if (!found)
             return std::nullopt;
         relative += (relative.empty() ? "" : "/") + *found;
     }
-    const Folder& folder = Listed(relative);
+    const Folder& folder = Listed(relative, lookAgain);
     const auto found = (linkedOutside ? folder.linkedOutside : folder.files).Match(place->fileName, windowsName);
     if (!found)
         return std::nullopt;
     return relative.empty() ? folder_ / *found : folder_ / relative / *found;
 }
 
-std::optional<fs::path> PictureIndex::Find(const std::string& pictureName, const std::string& nameAsWritten) const
+std::optional<fs::path> PictureIndex::Search(const std::string& pictureName, const std::string& nameAsWritten,
+                                             bool linkedOutside, bool lookAgain) const
 {
     if (!nameAsWritten.empty()) {
-        if (auto found = Walk(nameAsWritten, false, false))
+        if (auto found = Walk(nameAsWritten, false, linkedOutside, lookAgain))
             return found;
     }
-    return Walk(pictureName, true, false);
+    return Walk(pictureName, true, linkedOutside, lookAgain);
+}
+
+std::optional<fs::path> PictureIndex::Find(const std::string& pictureName, const std::string& nameAsWritten) const
+{
+    // The index may be older than the folder: look again before calling it missing.
+    if (auto found = Search(pictureName, nameAsWritten, false, false))
+        return found;
+    return Search(pictureName, nameAsWritten, false, true);
 }
 
 std::optional<fs::path> PictureIndex::FindLinkOutside(const std::string& pictureName,
                                                       const std::string& nameAsWritten) const
 {
-    if (!nameAsWritten.empty()) {
-        if (auto found = Walk(nameAsWritten, false, true))
-            return found;
-    }
-    return Walk(pictureName, true, true);
+    return Search(pictureName, nameAsWritten, true, false);
 }
 
 }  // namespace pelnora

@@ -20,8 +20,10 @@ namespace pelnora {
 // folder gives), its bytes as they stand, and any name that matches
 // regardless of case (read as UTF-8 or as Windows-1251), the same one every
 // time. "sub\owl" is owl.jpg in the folder sub of ris. Only regular files
-// inside the quiz folder count: a name that would reach outside, and a link
-// to a file elsewhere, find nothing.
+// inside the quiz's boundary count: a name that would reach outside, and a
+// link to a file elsewhere, find nothing. A name not found is looked up
+// again in the folders that changed since they were listed, so a picture
+// copied in while the quiz runs is found.
 class PictureIndex final {
 public:
     // The quiz folder is the picture folder's parent.
@@ -50,12 +52,16 @@ private:
         Names files;
         Names linkedOutside;
         Names folders;
+        std::optional<std::pair<long long, long long>> modified;  // when listed: seconds, nanoseconds
     };
 
-    // A folder of ris ("" for ris itself), listed at its first use.
-    const Folder& Listed(const std::string& relative) const;
-    std::optional<std::filesystem::path> Walk(const std::string& pictureName, bool windowsName,
-                                              bool linkedOutside) const;
+    // A folder of ris ("" for ris itself), listed at its first use, and
+    // again when asked to look again and it changed since.
+    const Folder& Listed(const std::string& relative, bool lookAgain = false) const;
+    std::optional<std::filesystem::path> Walk(const std::string& pictureName, bool windowsName, bool linkedOutside,
+                                              bool lookAgain) const;
+    std::optional<std::filesystem::path> Search(const std::string& pictureName, const std::string& nameAsWritten,
+                                                bool linkedOutside, bool lookAgain) const;
 
     std::filesystem::path folder_;
     Boundary quiz_;

@@ -81,6 +81,8 @@ QuizDocument QuizDocument::Load(const fs::path& quizFolder)
         const fs::path path = QuestionFilePath(quizFolder, language);
         if (!FileExists(path))
             continue;
+        if (!QuizBoundary(quizFolder).Holds(path))
+            throw std::runtime_error("Cannot read " + path.string() + ": a link to a file outside the quiz folder");
         QuestionFile file;
         try {
             file.Open(path);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Language.h"
+#include "engine/QuizFiles.h"
 
 #include <filesystem>
 #include <optional>
@@ -17,6 +18,9 @@ public:
     const std::filesystem::path& Root() const { return root_; }
     std::filesystem::path Pictures() const;
     std::filesystem::path QuestionFile(Language language) const;
+    // What may be read of this quiz: a file behind a link that leads out of
+    // it is refused, as the game refuses it.
+    Boundary ReadBoundary() const { return QuizBoundary(root_); }
 
 private:
     std::filesystem::path root_;

@@ -367,6 +367,28 @@ TEST_P(HostileFolders, GetAPlainBoundedReport)
     EXPECT_EQ(run.status, c.status) << run.output.substr(0, 2000);
 }
 
+// A ris that is a link is the parent's choice: the quiz behind it is
+// checked as any other, and a link in it leading elsewhere is still refused.
+TEST(Checker, ARisThatIsALinkIsTheQuizsOwn)
+{
+    testing::TempFolder pictures;
+    testing::TempFolder quiz;
+    testing::TempFolder elsewhere;
+    WriteGoodQuiz(pictures);
+    fs::create_directory_symlink(pictures / "ris", quiz / "ris");
+    const CommandRun clean = RunCommand("LC_ALL=C " + std::string(PELNORA_CHECK) + " " + Quoted(quiz.Path()));
+    EXPECT_EQ(clean.status, 0) << clean.output;
+    EXPECT_EQ(clean.output.find("outside"), std::string::npos) << clean.output;
+
+    elsewhere.Write("red.jpg", Jpeg(232, 232));
+    fs::remove(pictures / "ris/red.jpg");
+    fs::create_symlink(elsewhere / "red.jpg", pictures / "ris/red.jpg");
+    const CommandRun linked = RunCommand("LC_ALL=C " + std::string(PELNORA_CHECK) + " " + Quoted(quiz.Path()));
+    EXPECT_EQ(linked.status, 1) << linked.output;
+    EXPECT_NE(linked.output.find("picture ris/red.jpg is a link to a file outside the quiz folder"), std::string::npos)
+        << linked.output;
+}
+
 std::string WithAnswers(const std::string& a, const std::string& b)
 {
     return Lines({"2", "red", a, b, "Blue", "Black"}) + kQuestion2;

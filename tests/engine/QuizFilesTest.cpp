@@ -25,6 +25,50 @@ TEST(QuizFiles, OnlyARegularFileExists)
     EXPECT_FALSE(FileExists(dir / "ris/absent.ani"));
 }
 
+// The folder the parent names and a ris that is a link are the parent's
+// choice: their real places bound the quiz. Links inside that lead out of
+// them are refused.
+TEST(QuizFiles, TheQuizBoundaryIsWhatTheParentChose)
+{
+    namespace fs = std::filesystem;
+    testing::TempFolder disk;
+    disk.Write("pictures/ven.ani", "1\n");
+    disk.Write("pictures/vru.ani", "1\n");
+    disk.Write("pictures/owl.jpg", "x");
+    disk.Write("secret/key.jpg", "x");
+    disk.Write("quiz/ris/ven.ani", "1\n");
+    disk.Write("quiz/ris/vru.ani", "1\n");
+    fs::create_directories(disk / "linked");
+    fs::create_directory_symlink(disk / "pictures", disk / "linked/ris");  // ris is a link
+    fs::create_directory_symlink(disk / "quiz", disk / "named");          // the named folder is a link
+    fs::create_symlink(disk / "secret/key.jpg", disk / "pictures/key.jpg");
+    fs::create_symlink(disk / "secret/key.jpg", disk / "quiz/ris/key.jpg");
+    fs::create_symlink(disk / "pictures/owl.jpg", disk / "quiz/ris/owl.jpg");
+
+    struct Case {
+        const char* quiz;
+        const char* file;
+        bool inside;
+    };
+    const Case cases[] = {
+        {"linked", "ris/ven.ani", true},
+        {"linked", "ris/owl.jpg", true},
+        {"linked", "ris/key.jpg", false},  // a link inside leading out
+        {"named", "ris/ven.ani", true},
+        {"named", "ris/key.jpg", false},
+        {"quiz", "ris/owl.jpg", false},    // to another quiz's pictures
+        {"quiz", "../secret/key.jpg", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(QuizBoundary(disk / c.quiz).Holds(disk / c.quiz / c.file), c.inside) << c.quiz << "/" << c.file;
+    EXPECT_TRUE(QuestionFileUsable(disk / "linked", Language::Russian));
+    EXPECT_TRUE(QuestionFileUsable(disk / "named", Language::English));
+
+    fs::remove(disk / "pictures/ven.ani");
+    fs::create_symlink(disk / "secret/key.jpg", disk / "pictures/ven.ani");
+    EXPECT_FALSE(QuestionFileUsable(disk / "linked", Language::English));
+}
+
 TEST(QuizFiles, PictureNamesStayInsideThePictureFolder)
 {
     struct Case {

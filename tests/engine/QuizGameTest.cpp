@@ -384,6 +384,30 @@ TEST_F(QuizGameTest, AnotherQuizOpensOnlyBeforeBegin)
     EXPECT_EQ(game.View().pictureName, "cat");
 }
 
+// A ris that is a link, and a quiz folder named through a link, are the
+// parent's choice: the quiz plays. A question file linked out of it counts
+// as missing.
+TEST_F(QuizGameTest, AQuizReachedThroughLinksPlays)
+{
+    dir.Write("pictures/ven.ani", kTwoQuestions);
+    dir.Write("pictures/vru.ani", Lines({"1"}));
+    dir.Write("secret.ani", kTwoQuestions);
+    std::filesystem::create_directories(dir / "quiz");
+    std::filesystem::create_directory_symlink(dir / "pictures", dir / "quiz/ris");
+    std::filesystem::create_directory_symlink(dir / "quiz", dir / "named");
+    for (const char* folder : {"quiz", "named"}) {
+        QuizGame game(dir / folder, std::make_unique<ScriptedRandom>(ScriptedRandom::InFileOrder()));
+        Begin(game);
+        EXPECT_EQ(game.View().problem, GameProblem::None) << folder;
+        EXPECT_EQ(game.View().pictureName, "owl") << folder;
+    }
+    std::filesystem::remove(dir / "pictures/vru.ani");
+    std::filesystem::create_symlink(dir / "secret.ani", dir / "pictures/vru.ani");
+    QuizGame game(dir / "quiz", std::make_unique<ScriptedRandom>(ScriptedRandom::InFileOrder()));
+    Begin(game);
+    EXPECT_EQ(game.View().problem, GameProblem::QuestionFilesMissing);
+}
+
 TEST_F(QuizGameTest, PlayAgainReportsAQuizThatWentAway)
 {
     WriteBoth(kTwoQuestions);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -96,15 +97,47 @@ TEST_F(PictureIndexTest, FindsPicturesInFoldersOfRis)
     EXPECT_EQ(Find("Birds\\Night"), std::nullopt);  // a folder is no picture
 }
 
-// The folder is listed once: a picture added later is not seen by that index.
-TEST_F(PictureIndexTest, ListsTheFolderOnce)
+// A picture copied in after the folder was listed is found: a name not in
+// the index is looked for again where the folder changed. An unchanged
+// folder is not listed again.
+TEST_F(PictureIndexTest, FindsAPictureAddedAfterTheListing)
 {
     dir.Write("ris/owl.jpg", "x");
+    dir.Write("ris/sub/hare.jpg", "x");
     const PictureIndex index(dir / "ris");
-    dir.Write("ris/fox.jpg", "x");
-    EXPECT_TRUE(index.Find("owl"));
+    EXPECT_TRUE(index.Find("sub\\hare"));
     EXPECT_FALSE(index.Find("fox"));
-    EXPECT_EQ(index.FileNames(), (std::set<std::string>{"owl.jpg"}));
+    dir.Write("ris/fox.jpg", "x");
+    dir.Write("ris/sub/Mole.JPG", "x");
+    dir.Write("ris/new/dog.jpg", "x");
+    EXPECT_EQ(index.Find("fox"), dir / "ris/fox.jpg");
+    EXPECT_EQ(index.Find("sub\\mole"), dir / "ris/sub/Mole.JPG");
+    EXPECT_EQ(index.Find("new/dog"), dir / "ris/new/dog.jpg");
+    EXPECT_TRUE(index.Find("owl"));
+
+    // A file slipped in behind the folder's back (its time set back) is not
+    // seen: the listing is kept while the folder is unchanged.
+    struct stat before {};
+    ASSERT_EQ(::stat((dir / "ris").c_str(), &before), 0);
+    dir.Write("ris/cat.jpg", "x");
+    const struct timespec times[2] = {before.st_atim, before.st_mtim};
+    ASSERT_EQ(::utimensat(AT_FDCWD, (dir / "ris").c_str(), times, 0), 0);
+    EXPECT_FALSE(index.Find("cat"));
+}
+
+// A ris that is a link is the parent's choice: its pictures count, and a
+// link in it leading elsewhere still finds nothing.
+TEST_F(PictureIndexTest, ARisThatIsALinkIsTheQuizsOwn)
+{
+    testing::TempFolder elsewhere;
+    elsewhere.Write("pictures/owl.jpg", "x");
+    elsewhere.Write("secret.jpg", "x");
+    fs::create_symlink(elsewhere / "secret.jpg", elsewhere / "pictures/secret.jpg");
+    fs::create_directory_symlink(elsewhere / "pictures", dir / "ris");
+    const PictureIndex index(dir / "ris");
+    EXPECT_EQ(index.Find("owl"), dir / "ris/owl.jpg");
+    EXPECT_EQ(index.Find("secret"), std::nullopt);
+    EXPECT_TRUE(index.FindLinkOutside("secret"));
 }
 
 TEST(QuizFolder, TakesTheFolderThatHoldsRisOrRisItself)

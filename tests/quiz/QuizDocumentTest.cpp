@@ -112,6 +112,28 @@ TEST(QuizDocument, ANewQuizIsWrittenAsTheGameReadsIt)
 }
 
 // A save that fails mid-way leaves the old quiz whole, and no stray file.
+// The editor reads only what the game reads: a ris that is a link is the
+// quiz's own, a question file linked out of the quiz is refused.
+TEST(QuizDocument, ReadsOnlyInsideTheQuiz)
+{
+    testing::TempFolder disk;
+    disk.Write("pictures/ven.ani", "1\r\nowl\r\nOwl\r\nFox\r\nBear\r\nHare\r\n");
+    disk.Write("pictures/vru.ani", "1\r\n");
+    disk.Write("secret.txt", "1\r\nkey\r\nsecret\r\nb\r\nc\r\nd\r\n");
+    std::filesystem::create_directories(disk / "quiz");
+    std::filesystem::create_directory_symlink(disk / "pictures", disk / "quiz/ris");
+    EXPECT_EQ(QuizDocument::Load(disk / "quiz").questions.size(), 1u);
+
+    std::filesystem::remove(disk / "pictures/vru.ani");
+    std::filesystem::create_symlink(disk / "secret.txt", disk / "pictures/vru.ani");
+    try {
+        QuizDocument::Load(disk / "quiz");
+        FAIL() << "read a file outside the quiz";
+    } catch (const std::runtime_error& error) {
+        EXPECT_NE(std::string(error.what()).find("outside the quiz folder"), std::string::npos) << error.what();
+    }
+}
+
 TEST(QuizDocument, AFailedSaveLeavesTheOldQuizWhole)
 {
     testing::TempFolder dir;

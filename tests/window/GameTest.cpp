@@ -432,6 +432,19 @@ private slots:
         QCOMPARE(form->nextButton->text(), QStringLiteral("Next"));
     }
 
+    // A picture copied in while the quiz runs is found at its question.
+    void aPictureAddedDuringTheQuizIsFound()
+    {
+        std::filesystem::remove(*dir / "ris/blue.jpg");
+        Click(form->englishBox);
+        Click(form->nextButton);  // the folder is listed now
+        Click(form->answerButtons[0]);
+        dir->Write("ris/blue.jpg", SolidJpeg(qRgb(0, 0, 220)));
+        Click(form->nextButton);
+        QVERIFY(Recorded().messages.empty());
+        QCOMPARE(PictureColour(), qRgb(0, 0, 220));
+    }
+
     // Each bar is drawn in its counter's colour.
     void eachBarTakesItsCountersColour()
     {
