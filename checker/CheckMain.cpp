@@ -56,7 +56,8 @@ int main(int argc, char** argv)
     // Answers are measured with the window's fonts, which needs no display,
     // whatever platform the desktop asks for.
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    pelnora::platform::PointQtAtAnExistingRuntimeFolder();
+    // It writes nothing: not even the runtime folder Qt would make.
+    pelnora::platform::PointQtAtAPrivateRuntimeFolder();
     QGuiApplication application(argc, argv);
     pelnora::platform::InstallFontSubstitutions();  // the same fonts as the game
 

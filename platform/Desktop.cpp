@@ -8,6 +8,8 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -67,6 +69,12 @@ public:
     std::optional<std::string> ChooseFolder(const std::string& caption,
                                             const std::vector<std::string>& offeredFirst) override
     {
+        // Qt's dialog keeps its own settings (QtProject.conf) when it closes;
+        // the program writes only its own, so the dialog's go to a folder
+        // of this call's, removed after it.
+        const QTemporaryDir dialogSettings;
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           dialogSettings.isValid() ? dialogSettings.path() : QStringLiteral("/nonexistent"));
         QFileDialog dialog(nullptr, QString::fromStdString(caption));
         dialog.setFileMode(QFileDialog::Directory);
         dialog.setOption(QFileDialog::ShowDirsOnly);

@@ -10,4 +10,9 @@ namespace pelnora::platform {
 // before the application object is made.
 void PointQtAtAnExistingRuntimeFolder();
 
+// The same, and when there is none such, a private folder made for this
+// run (in TMPDIR) and removed at exit: for a program that must leave
+// nothing behind.
+void PointQtAtAPrivateRuntimeFolder();
+
 }  // namespace pelnora::platform

@@ -19,8 +19,9 @@ inline constexpr const char* kFormCaption = "Pelnora " PELNORA_VERSION;
 inline constexpr const char* kProgramName = "Pelnora";
 inline constexpr const char* kVersion = "V" PELNORA_VERSION;
 inline constexpr const char* kDesignButtonCaption = "XP Button";
-// The folder chooser's title, before any language is chosen: UTF-8.
-inline constexpr const char* kChooseQuizCaption = "Open a quiz folder \xE2\x80\x94 \xD0\x9E\xD1\x82\xD0\xBA\xD1\x80\xD1\x8B\xD1\x82\xD1\x8C \xD0\xB2\xD0\xB8\xD0\xBA\xD1\x82\xD0\xBE\xD1\x80\xD0\xB8\xD0\xBD\xD1\x83";
+// The folder chooser's title, before any language is chosen: UTF-8, since
+// the dash has no place in Windows-1251.
+inline constexpr const char* kChooseQuizCaption = "Open a quiz folder — Открыть викторину";
 
 // How a status rank reads on the status line: "Your status: " (or the
 // Russian prefix) and the rank's title in double quotes, or the bare right

@@ -367,6 +367,23 @@ TEST_P(HostileFolders, GetAPlainBoundedReport)
     EXPECT_EQ(run.status, c.status) << run.output.substr(0, 2000);
 }
 
+// Without a runtime folder of the user's, the checker leaves none behind:
+// Qt's would be made in TMPDIR.
+TEST(Checker, LeavesNoRuntimeFolderBehind)
+{
+    testing::TempFolder quiz;
+    testing::TempFolder temporary;
+    testing::TempFolder home;
+    WriteGoodQuiz(quiz);
+    fs::permissions(home.Path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
+    const CommandRun run = RunCommand("env -u XDG_RUNTIME_DIR HOME=" + Quoted(home.Path()) + " TMPDIR=" +
+                                      Quoted(temporary.Path()) + " LC_ALL=C " + std::string(PELNORA_CHECK) + " " +
+                                      Quoted(quiz.Path()));
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(run.output.find("XDG_RUNTIME_DIR"), std::string::npos) << run.output;
+    EXPECT_TRUE(fs::is_empty(temporary.Path()));
+}
+
 // A ris that is a link is the parent's choice: the quiz behind it is
 // checked as any other, and a link in it leading elsewhere is still refused.
 TEST(Checker, ARisThatIsALinkIsTheQuizsOwn)

@@ -2,6 +2,12 @@
 #include "platform/Cp1251.h"
 #include "platform/Dispatch.h"
 
+#include <QDir>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWidget>
+#include <QApplication>
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -117,6 +123,25 @@ TEST(Desktop, OpensOnlyWebAddresses)
 
 }  // namespace
 // A folder name of 80 lines once made a box 1178 pixels tall.
+// Qt's folder chooser keeps its own settings file when it closes; the
+// program writes nothing but its own settings.
+TEST(Desktop, TheFolderChooserLeavesNoSettingsFileOfQts)
+{
+    const QTemporaryDir config;  // where the user's settings live
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config.path());
+    bool closed = false;
+    QTimer::singleShot(50, [&closed] {
+        if (QWidget* chooser = QApplication::activeModalWidget()) {
+            chooser->close();
+            closed = true;
+        }
+    });
+    const auto desktop = MakeQtDesktop();
+    EXPECT_EQ(desktop->ChooseFolder("Open", {config.path().toStdString()}), std::nullopt);
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(QDir(config.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+}
+
 TEST(Desktop, BoxesShowTheStartOfALongText)
 {
     EXPECT_EQ(CutForBox(QStringLiteral("Cannot open the quiz folder \"farm\": No such file or directory")), QString());
