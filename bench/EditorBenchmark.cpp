@@ -44,28 +44,28 @@ int main(int argc, char** argv)
     QCoreApplication::processEvents();
 
     const bench::Stall one = bench::MeasureStall([&] { window.AddPictures({photos.front()}); },
-                            [&] { return window.Document().questions.size() == 1; });
+                            [&] { return window.Document().Count() == 1; });
     std::printf("one 12 MP photo: preview in the list after %.0f ms (target at most 300), worst stall %.1f ms\n",
                 one.totalMs, one.worstMs);
 
     const bench::Stall fifty = bench::MeasureStall([&] { window.AddPictures(photos); },
-                              [&] { return window.Document().questions.size() == 51; });
+                              [&] { return window.Document().Count() == 51; });
     std::printf("50 photos at once: all previews after %.0f ms (target at most 8000), worst stall %.1f ms (target at "
                 "most 50)\n",
                 fifty.totalMs, fifty.worstMs);
 
-    window.Change("answers", [](std::vector<EditedQuestion>& questions) {
-        int n = 0;
-        for (EditedQuestion& question : questions) {
-            question.english = {QStringLiteral("Animal %1").arg(++n), "Fox", "Cat", "Dog"};
-            question.russian = question.english;
+    for (int n = 0; n < window.Document().Count(); ++n) {
+        for (const Language language : {Language::English, Language::Russian}) {
+            const QStringList answers{QStringLiteral("Animal %1").arg(n + 1), "Fox", "Cat", "Dog"};
+            for (int row = 0; row < 4; ++row)
+                window.Document().SetAnswer(n, language, row, answers[row]);
         }
-    });
+    }
     QElapsedTimer save;
     save.start();
     window.Save();
     std::printf("saving the %zu-question quiz with its new pictures: %lld ms (target under 1000)\n",
-                window.Document().questions.size(), static_cast<long long>(save.elapsed()));
+                static_cast<std::size_t>(window.Document().Count()), static_cast<long long>(save.elapsed()));
     window.Undo().setClean();
     fs::remove_all(work);
     return 0;

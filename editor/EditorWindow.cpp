@@ -2,12 +2,13 @@
 
 #include "checker/QuizChecker.h"
 #include "editor/CropView.h"
+#include "editor/Findings.h"
+#include "editor/GamePicture.h"
 #include "editor/PictureCrop.h"
+#include "editor/QuestionListModel.h"
 #include "engine/Cp1251Codec.h"
 #include "engine/QuizFiles.h"
 #include "platform/JpegDecoder.h"
-#include "platform/JpegEncoder.h"
-#include "quiz/PictureIndex.h"
 #include "quiz/Preferences.h"
 #include "quiz/QuizFolder.h"
 #include "quiz/QuizLayout.h"
@@ -23,8 +24,11 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -35,9 +39,10 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QToolBar>
-#include <QUndoCommand>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -47,83 +52,60 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kThumbnailSide = 64;
-
-// One change to the questions, undone by putting back what was there.
-class Edit final : public QUndoCommand {
-public:
-    Edit(const QString& what, std::vector<EditedQuestion> before, std::vector<EditedQuestion> after, int mergeId,
-         std::function<void(const std::vector<EditedQuestion>&)> put)
-        : QUndoCommand(what)
-        , before_(std::move(before))
-        , after_(std::move(after))
-        , mergeId_(mergeId)
-        , put_(std::move(put))
-    {
-    }
-    void undo() override { put_(before_); }
-    void redo() override { put_(after_); }
-    int id() const override { return mergeId_; }
-    // Typing in one field is one change, not one per letter.
-    bool mergeWith(const QUndoCommand* other) override
-    {
-        after_ = static_cast<const Edit*>(other)->after_;
-        return true;
-    }
-
-private:
-    std::vector<EditedQuestion> before_;
-    std::vector<EditedQuestion> after_;
-    int mergeId_;
-    std::function<void(const std::vector<EditedQuestion>&)> put_;
-};
-
-// The picture as the child will see it: the game's own decoder and scaling.
-QImage AsTheGameShows(const QImage& picture, int side)
-{
-    // The JPEG as it will be written, then decoded as the game decodes it.
-    const QByteArray jpeg = platform::EncodeJpeg(picture);
-    return platform::DecodeJpeg({reinterpret_cast<const std::uint8_t*>(jpeg.constData()),
-                                 static_cast<std::size_t>(jpeg.size())},
-                                QSize(side, side));
-}
-
-QPixmap GamePicture(const EditedQuestion& question, const std::optional<PictureIndex>& pictures, int side)
-{
-    QImage shown;
-    if (question.newPicture && !question.thumbnail.isNull() && question.thumbnail.width() == side) {
-        shown = question.thumbnail;
-    } else if (question.newPicture) {
-        try {
-            shown = AsTheGameShows(*question.newPicture, side);
-        } catch (const std::exception&) {
-        }
-    } else if (pictures) {
-        if (const auto file = pictures->Find(Utf8ToCp1251(question.picture.toStdString()), question.picture.toStdString())) {
-            try {
-                shown = platform::DecodeJpegFile(file->string(), QSize(side, side));
-            } catch (const std::exception&) {
-            }
-        }
-    }
-    if (shown.isNull()) {
-        shown = QImage(side, side, QImage::Format_RGB32);
-        shown.fill(QColor(0xDD, 0xDD, 0xDD));
-    }
-    return QPixmap::fromImage(shown);
-}
-
 QString RowName(int row)
 {
     return row == 0 ? QObject::tr("Right answer") : QObject::tr("Wrong answer %1").arg(row);
 }
 
+QString LanguageName(Language language)
+{
+    return language == Language::English ? QObject::tr("English") : QString::fromUtf8("Русский");
+}
+
+QString FileName(Language language)
+{
+    return QString::fromStdString(QuestionFileInQuiz(language).generic_string());
+}
+
+// A bar across the top of the questions with a message and one button.
+QWidget* Bar(QLabel*& text, QPushButton* button)
+{
+    auto* bar = new QWidget;
+    bar->setStyleSheet(QStringLiteral("background: #fff3c0"));
+    auto* layout = new QHBoxLayout(bar);
+    text = new QLabel;
+    text->setWordWrap(true);
+    layout->addWidget(text, 1);
+    layout->addWidget(button);
+    bar->hide();
+    return bar;
+}
+
+// A question with buttons of its own and Cancel: the index of the button
+// pressed, -1 for Cancel. The first is the default.
+int Ask(QWidget* parent, QMessageBox::Icon icon, const QString& text, const QStringList& buttons)
+{
+    QMessageBox box(icon, QObject::tr("Pelnora Quiz Editor"), text, QMessageBox::Cancel, parent);
+    QList<QAbstractButton*> added;
+    for (const QString& button : buttons)
+        added.append(box.addButton(button, QMessageBox::AcceptRole));
+    box.setDefaultButton(static_cast<QPushButton*>(added.front()));
+    box.exec();
+    return static_cast<int>(added.indexOf(box.clickedButton()));
+}
+
 }  // namespace
+
+struct EditorWindow::Added {
+    std::vector<EditedQuestion> questions;
+    QStringList problems;
+};
 
 EditorWindow::EditorWindow()
 {
     setWindowTitle(tr("Pelnora Quiz Editor") + QStringLiteral("[*]"));
     setAcceptDrops(true);
+    model_ = new QuestionListModel(document_, this);
     pages_ = new QStackedWidget(this);
     setCentralWidget(pages_);
     BuildStartPage();
@@ -139,27 +121,79 @@ EditorWindow::EditorWindow()
             CheckInBackground();
         }
     });
-    connect(&undo_, &QUndoStack::cleanChanged, this, [this] { setWindowModified(!undo_.isClean()); });
+    connect(&document_.UndoStack(), &QUndoStack::cleanChanged, this,
+            [this] { setWindowModified(document_.Modified()); });
+    connect(&document_, &EditorDocument::Changed, this, [this] {
+        checkSoon_.start();
+        UpdateActions();
+    });
+    connect(&document_, &EditorDocument::AnswersChanged, this, [this](int question) {
+        if (question == CurrentQuestion())
+            ShowAnswers(question);
+    });
+    connect(&document_, &EditorDocument::PictureChanged, this, [this](int question) {
+        if (question == CurrentQuestion())
+            ShowPicture(question);
+    });
+    connect(&document_, &EditorDocument::Touched, this, &EditorWindow::SelectQuestion);
+    connect(&document_, &EditorDocument::EmptyLinesChanged, this, &EditorWindow::ShowEmptyLines);
+    connect(&document_, &EditorDocument::QuizReset, this, [this] {
+        ShowEmptyLines();
+        diskBar_->hide();
+        SelectQuestion(0);
+    });
+    connect(&document_, &EditorDocument::ChangedOnDisk, this, [this](const QStringList& files) {
+        diskText_->setText(tr("%1 changed on disk, written by another program. Reload the quiz to see it; your "
+                              "changes since the last save would be dropped.")
+                               .arg(files.join(QStringLiteral(", "))));
+        diskBar_->show();
+        Announce(diskText_->text());
+    });
+    connect(&document_, &EditorDocument::Saved, this, [this] { Announce(tr("Saved")); });
     progress_ = new QProgressBar;
     progress_->setAccessibleName(tr("Pictures added so far"));
     progress_->hide();
+    cancelAdding_ = new QPushButton(tr("Stop adding"));
+    cancelAdding_->hide();
+    connect(cancelAdding_, &QPushButton::clicked, this, &EditorWindow::CancelAdding);
     statusBar()->addPermanentWidget(progress_);
-    connect(&adding_, &QFutureWatcher<std::vector<EditedQuestion>>::progressValueChanged, progress_,
+    statusBar()->addPermanentWidget(cancelAdding_);
+    connect(&adding_, &QFutureWatcher<std::shared_ptr<Added>>::progressValueChanged, progress_,
             &QProgressBar::setValue);
-    connect(&adding_, &QFutureWatcher<std::vector<EditedQuestion>>::finished, this, [this] {
-        const std::vector<EditedQuestion> added = adding_.future().resultCount() > 0 ? adding_.result()
-                                                                           : std::vector<EditedQuestion>{};
+    connect(&adding_, &QFutureWatcher<std::shared_ptr<Added>>::finished, this, [this] {
         progress_->hide();
+        cancelAdding_->hide();
         statusBar()->clearMessage();
-        if (added.empty())
+        const std::shared_ptr<Added> added = adding_.future().resultCount() > 0 ? adding_.result() : nullptr;
+        if (!added)
             return;
-        const int first = static_cast<int>(document_.questions.size());
-        Change(tr("Add pictures"), [&added](std::vector<EditedQuestion>& questions) {
-            questions.insert(questions.end(), added.begin(), added.end());
-        });
+        if (!added->problems.isEmpty()) {
+            // Told without holding up the work: the rest were added.
+            auto* box = new QMessageBox(QMessageBox::Warning, tr("Pelnora Quiz Editor"),
+                                        tr("These files could not be added:") + QStringLiteral("\n") +
+                                            added->problems.join(QStringLiteral("\n")),
+                                        QMessageBox::Ok, this);
+            box->setObjectName(QStringLiteral("addingProblems"));
+            box->setAttribute(Qt::WA_DeleteOnClose);
+            box->open();
+        }
+        if (added->questions.empty())
+            return;
+        const int first = document_.AskedCount();
+        document_.AddQuestions(std::move(added->questions), tr("Add pictures"));
         SelectQuestion(first);
     });
     resize(980, 680);
+    UpdateActions();
+}
+
+EditorWindow::~EditorWindow()
+{
+    // The document goes before the window's children: it tells nobody.
+    document_.disconnect();
+    document_.UndoStack().disconnect();
+    CancelAdding();
+    checking_.waitForFinished();
 }
 
 void EditorWindow::BuildStartPage()
@@ -176,11 +210,14 @@ void EditorWindow::BuildStartPage()
     recent_->setAccessibleName(tr("Recent quizzes"));
     for (const std::string& folder : Preferences::RecentQuizzes())
         recent_->addItem(QString::fromStdString(folder));
+    auto* openRecent = new QPushButton(tr("Open the chosen quiz"));
+    openRecent->setAccessibleName(tr("Open the chosen quiz"));
     layout->addWidget(title);
     layout->addWidget(newQuiz);
     layout->addWidget(openQuiz);
     layout->addWidget(new QLabel(tr("Recent quizzes:")));
     layout->addWidget(recent_);
+    layout->addWidget(openRecent);
     connect(newQuiz, &QPushButton::clicked, this, &EditorWindow::NewQuiz);
     connect(openQuiz, &QPushButton::clicked, this, [this] {
         const QString folder = QFileDialog::getExistingDirectory(this, tr("Open a quiz folder"));
@@ -188,6 +225,10 @@ void EditorWindow::BuildStartPage()
             OpenQuiz(folder);
     });
     connect(recent_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) { OpenQuiz(item->text()); });
+    connect(openRecent, &QPushButton::clicked, this, [this] {
+        if (QListWidgetItem* item = recent_->currentItem() ? recent_->currentItem() : recent_->item(0))
+            OpenQuiz(item->text());
+    });
     pages_->addWidget(page);
 }
 
@@ -197,24 +238,23 @@ void EditorWindow::BuildEditor()
     auto* splitter = new QSplitter(Qt::Vertical);
     auto* top = new QSplitter(Qt::Horizontal);
 
-    questionList_ = new QListWidget;
+    questionList_ = new QListView;
+    questionList_->setModel(model_);
     questionList_->setAccessibleName(tr("Questions"));
-    questionList_->setIconSize(QSize(64, 64));
+    questionList_->setIconSize(QSize(QuestionListModel::kThumbnailSide, QuestionListModel::kThumbnailSide));
     questionList_->setDragDropMode(QAbstractItemView::InternalMove);
-    connect(questionList_, &QListWidget::currentRowChanged, this, [this](int row) { ShowQuestion(row); });
-    connect(questionList_->model(), &QAbstractItemModel::rowsMoved, this,
-            [this](const QModelIndex&, int from, int, const QModelIndex&, int to) {
-                if (showing_)
-                    return;
-                const int target = to > from ? to - 1 : to;
-                Change(tr("Move question"), [from, target](std::vector<EditedQuestion>& questions) {
-                    EditedQuestion moved = questions[static_cast<std::size_t>(from)];
-                    questions.erase(questions.begin() + from);
-                    questions.insert(questions.begin() + target, moved);
-                });
-                SelectQuestion(target);
-            });
-    top->addWidget(questionList_);
+    questionList_->setDefaultDropAction(Qt::MoveAction);
+    questionList_->setUniformItemSizes(true);
+    connect(questionList_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) { ShowQuestion(current.row()); });
+    auto* left = new QWidget;
+    auto* leftLayout = new QVBoxLayout(left);
+    leftLayout->setContentsMargins(0, 0, 0, 0);
+    emptyHint_ = new QLabel(tr("Add or drop photos here: each one becomes a question."));
+    emptyHint_->setWordWrap(true);
+    leftLayout->addWidget(emptyHint_);
+    leftLayout->addWidget(questionList_);
+    top->addWidget(left);
 
     auto* details = new QWidget;
     auto* grid = new QGridLayout(details);
@@ -225,51 +265,82 @@ void EditorWindow::BuildEditor()
     crop_ = new CropView;
     connect(crop_, &CropView::SquareChanged, this, &EditorWindow::SetCrop);
     grid->addWidget(crop_, 0, 1, 1, 2);
+    cropAgain_ = new QPushButton(tr("Crop this picture again"));
+    connect(cropAgain_, &QPushButton::clicked, this, [this] {
+        const int index = CurrentQuestion();
+        if (index < 0 || !document_.Pictures())
+            return;
+        const auto file = FindPicture(*document_.Pictures(), document_.Questions()[static_cast<std::size_t>(index)].picture);
+        if (!file)
+            return;
+        try {
+            document_.CropAgain(index, std::make_shared<const QImage>(platform::DecodeJpegFile(file->string())));
+        } catch (const std::exception& error) {
+            QMessageBox::warning(this, tr("Pelnora Quiz Editor"), QString::fromStdString(error.what()));
+        }
+    });
+    grid->addWidget(cropAgain_, 1, 0);
     grid->addWidget(new QLabel(tr("English")), 1, 1);
     grid->addWidget(new QLabel(QString::fromUtf8("Русский")), 1, 2);
-    for (int row = 0; row < 4; ++row) {
-        grid->addWidget(new QLabel(RowName(row)), row + 2, 0);
-        for (int column = 0; column < 2; ++column) {
+    for (int column = 0; column < 2; ++column) {
+        for (int row = 0; row < 4; ++row) {
             auto* field = new QLineEdit;
             const Language language = column == 0 ? Language::English : Language::Russian;
-            field->setAccessibleName(RowName(row) + QStringLiteral(", ") +
-                                     (column == 0 ? tr("English") : QString::fromUtf8("Русский")));
-            connect(field, &QLineEdit::textEdited, this, [this, field, row, language, column](const QString& text) {
-                const int index = CurrentQuestion();
-                if (index < 0)
-                    return;
+            field->setAccessibleName(RowName(row) + QStringLiteral(", ") + LanguageName(language));
+            field->installEventFilter(this);
+            connect(field, &QLineEdit::textEdited, this, [this, field, row, language](const QString& text) {
                 MarkUnshowable(field);
-                Change(tr("Edit answer"),
-                       [index, row, language, text](std::vector<EditedQuestion>& questions) {
-                           questions[static_cast<std::size_t>(index)].Answers(language)[static_cast<std::size_t>(row)] = text;
-                       },
-                       1000 + index * 8 + row * 2 + column);
+                document_.SetAnswer(CurrentQuestion(), language, row, text);
             });
             answers_[static_cast<std::size_t>(column)][static_cast<std::size_t>(row)] = field;
+            if (column == 0)
+                grid->addWidget(new QLabel(RowName(row)), row + 2, 0);
             grid->addWidget(field, row + 2, column + 1);
         }
     }
+    // Tab goes down a language's column: the right answer, then the wrong ones.
+    for (int i = 0; i + 1 < 8; ++i)
+        QWidget::setTabOrder(answers_[static_cast<std::size_t>(i / 4)][static_cast<std::size_t>(i % 4)],
+                             answers_[static_cast<std::size_t>((i + 1) / 4)][static_cast<std::size_t>((i + 1) % 4)]);
     auto* fill = new QPushButton(tr("Fill the empty language from the other"));
-    connect(fill, &QPushButton::clicked, this, &EditorWindow::FillEmptyLanguage);
+    connect(fill, &QPushButton::clicked, this, [this] { document_.FillEmptyLanguage(); });
     grid->addWidget(fill, 6, 1, 1, 2);
     grid->setRowStretch(7, 1);
     top->addWidget(details);
 
-    findings_ = new QListWidget;
+    findings_ = new QTreeWidget;
     findings_->setAccessibleName(tr("What the checker found"));
-    connect(findings_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { findings_->itemActivated(item); });
-    connect(findings_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
-        // "ris/ven.ani:12: ..." belongs to question (12 - 2) / 5 + 1.
-        const QString text = item->text();
-        const qsizetype colon = text.indexOf(u':');
-        const int line = text.mid(colon + 1, text.indexOf(u':', colon + 1) - colon - 1).toInt();
-        if (line >= 2)
-            SelectQuestion((line - 2) / 5);
+    findings_->setHeaderHidden(true);
+    findings_->setRootIsDecorated(true);
+    connect(findings_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
+        const int question = item->data(0, Qt::UserRole).toInt();
+        if (question >= 0)
+            SelectQuestion(question);
     });
+    connect(findings_, &QTreeWidget::itemActivated, findings_, &QTreeWidget::itemClicked);
+
+    auto* removeLine = new QPushButton(tr("Remove the empty line"));
+    connect(removeLine, &QPushButton::clicked, this, [this] {
+        document_.RemoveEmptyLine(Language::English);
+        document_.RemoveEmptyLine(Language::Russian);
+    });
+    emptyLineBar_ = Bar(emptyLineText_, removeLine);
+    auto* reload = new QPushButton(tr("Reload"));
+    connect(reload, &QPushButton::clicked, this, [this] {
+        try {
+            document_.Reload();
+        } catch (const std::exception& error) {
+            QMessageBox::warning(this, tr("Pelnora Quiz Editor"), QString::fromStdString(error.what()));
+        }
+    });
+    diskBar_ = Bar(diskText_, reload);
+
     splitter->addWidget(top);
     splitter->addWidget(findings_);
     splitter->setStretchFactor(0, 3);
     auto* layout = new QVBoxLayout(page);
+    layout->addWidget(diskBar_);
+    layout->addWidget(emptyLineBar_);
     layout->addWidget(splitter);
     pages_->addWidget(page);
 }
@@ -278,46 +349,66 @@ void EditorWindow::BuildActions()
 {
     QMenu* file = menuBar()->addMenu(tr("&Quiz"));
     QToolBar* tools = addToolBar(tr("Quiz"));
-    const auto add = [this, file, tools](const QString& text, QKeySequence keys, auto slot, bool onToolbar = true) {
+    const auto add = [this, file, tools](const QString& text, QList<QKeySequence> keys, auto slot, bool onToolbar,
+                                         bool needsQuiz) {
         auto* action = new QAction(text, this);
-        action->setShortcut(keys);
+        action->setShortcuts(keys);
         connect(action, &QAction::triggered, this, slot);
         file->addAction(action);
         if (onToolbar)
             tools->addAction(action);
+        if (needsQuiz)
+            quizActions_.append(action);
         return action;
     };
-    add(tr("New quiz"), QKeySequence::New, [this] {
+    add(tr("New quiz"), QKeySequence::keyBindings(QKeySequence::New), [this] {
         if (AskToSave())
             NewQuiz();
-    });
-    add(tr("Open quiz..."), QKeySequence::Open, [this] {
+    }, true, false);
+    add(tr("Open quiz..."), QKeySequence::keyBindings(QKeySequence::Open), [this] {
         if (!AskToSave())
             return;
         const QString folder = QFileDialog::getExistingDirectory(this, tr("Open a quiz folder"));
         if (!folder.isEmpty())
             OpenQuiz(folder);
-    });
-    add(tr("Save"), QKeySequence::Save, [this] { Save(); });
-    add(tr("Add pictures..."), QKeySequence(Qt::CTRL | Qt::Key_I), [this] {
+    }, true, false);
+    add(tr("Save"), QKeySequence::keyBindings(QKeySequence::Save), [this] { Save(); }, true, true);
+    add(tr("Add pictures..."), {QKeySequence(Qt::CTRL | Qt::Key_I)}, [this] {
         const QStringList files = QFileDialog::getOpenFileNames(
             this, tr("Add pictures"), QString(), tr("Pictures (*.jpg *.jpeg *.png *.webp *.gif *.bmp)"));
         AddPictures(files);
-    });
-    add(tr("Paste picture"), QKeySequence::Paste, [this] { PasteImage(); }, false);
-    add(tr("Delete question"), QKeySequence::Delete, [this] { DeleteQuestion(); });
-    add(tr("Move up"), QKeySequence(Qt::ALT | Qt::Key_Up), [this] { MoveQuestion(-1); }, false);
-    add(tr("Move down"), QKeySequence(Qt::ALT | Qt::Key_Down), [this] { MoveQuestion(1); }, false);
-    QAction* undo = undo_.createUndoAction(this, tr("Undo"));
-    undo->setShortcut(QKeySequence::Undo);
-    QAction* redo = undo_.createRedoAction(this, tr("Redo"));
-    redo->setShortcuts({QKeySequence::Redo, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    }, true, true);
+    add(tr("Paste picture"), QKeySequence::keyBindings(QKeySequence::Paste), [this] { PasteImage(); }, false, true);
+    add(tr("Delete question"), QKeySequence::keyBindings(QKeySequence::Delete),
+        [this] { document_.RemoveQuestion(CurrentQuestion()); }, true, true);
+    add(tr("Move up"), {QKeySequence(Qt::ALT | Qt::Key_Up)},
+        [this] { document_.MoveQuestion(CurrentQuestion(), CurrentQuestion() - 1); }, false, true);
+    add(tr("Move down"), {QKeySequence(Qt::ALT | Qt::Key_Down)},
+        [this] { document_.MoveQuestion(CurrentQuestion(), CurrentQuestion() + 1); }, false, true);
+    QAction* undo = document_.UndoStack().createUndoAction(this, tr("Undo"));
+    undo->setShortcuts(QKeySequence::Undo);
+    QAction* redo = document_.UndoStack().createRedoAction(this, tr("Redo"));
+    // The desktop's redo keys, and Ctrl+Y where they lack it: each key once.
+    QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
+    for (const QKeySequence& also : {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}) {
+        if (!redoKeys.contains(also))
+            redoKeys.append(also);
+    }
+    redo->setShortcuts(redoKeys);
     file->addAction(undo);
     file->addAction(redo);
     tools->addAction(undo);
     tools->addAction(redo);
-    add(tr("Play"), QKeySequence(Qt::Key_F5), [this] { Play(); });
-    add(tr("Quit"), QKeySequence::Quit, [this] { close(); }, false);
+    add(tr("Play"), {QKeySequence(Qt::Key_F5)}, [this] { Play(); }, true, true);
+    add(tr("Quit"), QKeySequence::keyBindings(QKeySequence::Quit), [this] { close(); }, false, false);
+}
+
+void EditorWindow::UpdateActions()
+{
+    const bool open = pages_->currentIndex() == 1;
+    for (QAction* action : quizActions_)
+        action->setEnabled(open);
+    emptyHint_->setVisible(document_.Count() == 0);
 }
 
 bool EditorWindow::OpenQuiz(const QString& folder)
@@ -328,18 +419,15 @@ bool EditorWindow::OpenQuiz(const QString& folder)
         return false;
     }
     try {
-        document_ = QuizDocument::Load(opening.folder->Root());
+        document_.Open(opening.folder->Root());
     } catch (const std::exception& error) {
         QMessageBox::warning(this, tr("Pelnora Quiz Editor"), QString::fromStdString(error.what()));
         return false;
     }
-    folder_ = opening.folder->Root();
-    pictures_.emplace(opening.folder->Pictures());
-    Preferences::RememberQuiz(*folder_);
-    undo_.clear();
-    Show(document_.questions);
+    Preferences::RememberQuiz(opening.folder->Root());
     pages_->setCurrentIndex(1);
-    setWindowFilePath(QString::fromStdString(folder_->string()));
+    setWindowFilePath(QString::fromStdString(opening.folder->Root().string()));
+    UpdateActions();
     SelectQuestion(0);
     CheckNow();
     return true;
@@ -347,97 +435,83 @@ bool EditorWindow::OpenQuiz(const QString& folder)
 
 void EditorWindow::NewQuiz()
 {
-    document_ = QuizDocument::New();
-    folder_.reset();
-    pictures_.reset();
-    undo_.clear();
-    Show(document_.questions);
+    document_.New();
     pages_->setCurrentIndex(1);
+    UpdateActions();
     CheckNow();
-}
-
-void EditorWindow::Change(const QString& what, const std::function<void(std::vector<EditedQuestion>&)>& edit,
-                          int mergeId)
-{
-    std::vector<EditedQuestion> after = document_.questions;
-    edit(after);
-    undo_.push(new Edit(what, document_.questions, std::move(after), mergeId,
-                        [this](const std::vector<EditedQuestion>& questions) {
-                            const int current = CurrentQuestion();
-                            document_.questions = questions;
-                            Show(questions);
-                            SelectQuestion(std::min(current, static_cast<int>(questions.size()) - 1));
-                            checkSoon_.start();
-                        }));
-}
-
-void EditorWindow::Show(const std::vector<EditedQuestion>& questions)
-{
-    // The list is updated in place: rebuilding it would take the focus from
-    // the answer being typed.
-    showing_ = true;
-    const int count = static_cast<int>(questions.size());
-    while (questionList_->count() > count)
-        delete questionList_->takeItem(questionList_->count() - 1);
-    while (questionList_->count() < count)
-        questionList_->addItem(new QListWidgetItem);
-    for (int i = 0; i < count; ++i) {
-        const EditedQuestion& question = questions[static_cast<std::size_t>(i)];
-        QListWidgetItem* item = questionList_->item(i);
-        const QString text = question.english[0].isEmpty() ? question.picture : question.english[0];
-        if (item->text() != text)
-            item->setText(text);
-        // Decoding a picture again for every letter typed would be slow.
-        const QString key = question.picture + QStringLiteral("|") +
-                            QString::number(question.newPicture ? question.newPicture->cacheKey() : 0);
-        if (item->data(Qt::UserRole).toString() != key) {
-            item->setIcon(QIcon(GamePicture(question, pictures_, kThumbnailSide)));
-            item->setData(Qt::UserRole, key);
-        }
-    }
-    showing_ = false;
-    if (questionList_->currentRow() < 0 && count > 0)
-        questionList_->setCurrentRow(0);
-    else
-        ShowQuestion(questionList_->currentRow());
 }
 
 int EditorWindow::CurrentQuestion() const
 {
-    return questionList_->currentRow();
+    return questionList_->currentIndex().row();
 }
 
 void EditorWindow::SelectQuestion(int index)
 {
-    if (index >= 0 && index < questionList_->count())
-        questionList_->setCurrentRow(index);
-    ShowQuestion(questionList_->currentRow());
+    if (index >= 0 && index < document_.Count()) {
+        if (index != CurrentQuestion())
+            questionList_->setCurrentIndex(model_->index(index));
+        else
+            ShowQuestion(index);
+    } else {
+        ShowQuestion(CurrentQuestion());
+    }
 }
 
 void EditorWindow::ShowQuestion(int index)
 {
-    const bool valid = index >= 0 && index < static_cast<int>(document_.questions.size());
+    ShowAnswers(index);
+    ShowPicture(index);
+}
+
+void EditorWindow::ShowAnswers(int index)
+{
+    const bool valid = index >= 0 && index < document_.Count();
     showing_ = true;
     for (int column = 0; column < 2; ++column) {
         for (int row = 0; row < 4; ++row) {
             QLineEdit* field = answers_[static_cast<std::size_t>(column)][static_cast<std::size_t>(row)];
             field->setEnabled(valid);
             const Language language = column == 0 ? Language::English : Language::Russian;
-            // Only a change of question moves the text: typing keeps its place.
-            const QString text = valid ? document_.questions[static_cast<std::size_t>(index)]
+            // Only a change of text moves it: typing keeps its place.
+            const QString text = valid ? document_.Questions()[static_cast<std::size_t>(index)]
                                              .Answers(language)[static_cast<std::size_t>(row)]
                                        : QString();
-            if (field->text() != text)
+            if (field->text() != text) {
                 field->setText(text);
-            MarkUnshowable(field);
+                MarkUnshowable(field);
+            }
         }
     }
-    picture_->setPixmap(valid ? GamePicture(document_.questions[static_cast<std::size_t>(index)], pictures_,
-                                            kPictureAreaSide)
-                              : QPixmap());
-    const EditedQuestion* question = valid ? &document_.questions[static_cast<std::size_t>(index)] : nullptr;
-    crop_->SetPhoto(question && question->photo ? *question->photo : QImage(), question ? question->square : QRect());
     showing_ = false;
+}
+
+void EditorWindow::ShowPicture(int index)
+{
+    const bool valid = index >= 0 && index < document_.Count();
+    const EditedQuestion* question = valid ? &document_.Questions()[static_cast<std::size_t>(index)] : nullptr;
+    QImage shown;
+    if (question && question->photo) {
+        shown = NewPictureAsTheGameShows(*question->photo, question->square, kPictureAreaSide);
+    } else if (question && document_.Pictures()) {
+        const auto file = FindPicture(*document_.Pictures(), question->picture);
+        shown = SavedPictureAsTheGameShows(file ? file->string() : std::string(), kPictureAreaSide);
+    }
+    picture_->setPixmap(shown.isNull() ? QPixmap() : QPixmap::fromImage(shown));
+    crop_->SetPhoto(question && question->photo ? *question->photo : QImage(), question ? question->square : QRect());
+    cropAgain_->setVisible(question && !question->photo && !question->picture.isEmpty());
+}
+
+void EditorWindow::ShowEmptyLines()
+{
+    QStringList where;
+    for (const Language language : {Language::English, Language::Russian}) {
+        if (const auto at = document_.Quiz().EmptyLineAt(language); at && *at < Questions().size())
+            where.append(tr("%1 has an empty line before question %2").arg(FileName(language)).arg(*at + 1));
+    }
+    emptyLineText_->setText(where.join(QStringLiteral("; ")) +
+                            tr(". The game stops there: the questions after it are never asked."));
+    emptyLineBar_->setVisible(!where.isEmpty());
 }
 
 // Characters the game cannot show (it shows them as "?") are marked as typed.
@@ -452,55 +526,7 @@ void EditorWindow::MarkUnshowable(QLineEdit* field)
 
 void EditorWindow::SetCrop(const QRect& square)
 {
-    const int index = CurrentQuestion();
-    if (index < 0 || !document_.questions[static_cast<std::size_t>(index)].photo)
-        return;
-    Change(tr("Move the crop frame"),
-           [index, square](std::vector<EditedQuestion>& questions) {
-               EditedQuestion& question = questions[static_cast<std::size_t>(index)];
-               question.square = square;
-               question.newPicture = Cropped(*question.photo, square);
-               question.thumbnail = QImage();
-           },
-           5000 + index);
-}
-
-void EditorWindow::MoveQuestion(int by)
-{
-    const int from = CurrentQuestion();
-    const int to = from + by;
-    if (from < 0 || to < 0 || to >= static_cast<int>(document_.questions.size()))
-        return;
-    Change(tr("Move question"), [from, to](std::vector<EditedQuestion>& questions) {
-        std::swap(questions[static_cast<std::size_t>(from)], questions[static_cast<std::size_t>(to)]);
-    });
-    SelectQuestion(to);
-}
-
-void EditorWindow::DeleteQuestion()
-{
-    const int index = CurrentQuestion();
-    if (index < 0)
-        return;
-    Change(tr("Delete question"), [index](std::vector<EditedQuestion>& questions) {
-        questions.erase(questions.begin() + index);
-    });
-}
-
-// An English-only parent can still make a playable quiz: the empty
-// language takes the other one's answers.
-void EditorWindow::FillEmptyLanguage()
-{
-    Change(tr("Fill the empty language"), [](std::vector<EditedQuestion>& questions) {
-        for (EditedQuestion& question : questions) {
-            for (std::size_t row = 0; row < 4; ++row) {
-                if (question.russian[row].isEmpty())
-                    question.russian[row] = question.english[row];
-                else if (question.english[row].isEmpty())
-                    question.english[row] = question.russian[row];
-            }
-        }
-    });
+    document_.SetCrop(CurrentQuestion(), square);
 }
 
 void EditorWindow::AddPictures(const QStringList& files)
@@ -511,28 +537,44 @@ void EditorWindow::AddPictures(const QStringList& files)
     progress_->setRange(0, static_cast<int>(files.size()));
     progress_->setValue(0);
     progress_->show();
-    // Decoding and cropping 12-megapixel photos takes a while: off the
-    // window's thread, telling how far it is.
-    adding_.setFuture(QtConcurrent::run([files](QPromise<std::vector<EditedQuestion>>& promise) {
-        std::vector<EditedQuestion> added;
+    cancelAdding_->show();
+    stopAdding_ = std::make_shared<std::atomic_bool>(false);
+    // Reading 12-megapixel photos takes a while: off the window's thread,
+    // telling how far it is, stopped when the parent asks.
+    adding_.setFuture(QtConcurrent::run([files, stop = stopAdding_](QPromise<std::shared_ptr<Added>>& promise) {
+        auto added = std::make_shared<Added>();
         promise.setProgressRange(0, static_cast<int>(files.size()));
         int done = 0;
         for (const QString& file : files) {
+            if (*stop)
+                break;
             promise.setProgressValue(done++);
-            const auto photo = ReadPhoto(file);
-            if (!photo)
+            QString problem;
+            const auto photo = ReadPhoto(file, &problem);
+            if (!photo) {
+                added->problems.append(problem);
                 continue;
+            }
             EditedQuestion question;
-            question.photo = Reduced(*photo);
+            question.photo = std::make_shared<const QImage>(Reduced(*photo));
             question.square = CentredSquare(question.photo->size());
-            question.newPicture = Cropped(*question.photo, question.square);
-            question.thumbnail = AsTheGameShows(*question.newPicture, kThumbnailSide);
-            question.picture = QFileInfo(file).completeBaseName();
-            added.push_back(std::move(question));
+            added->questions.push_back(std::move(question));
         }
         promise.setProgressValue(done);
-        promise.addResult(std::move(added));
+        if (!*stop)
+            promise.addResult(std::move(added));
     }));
+}
+
+void EditorWindow::CancelAdding()
+{
+    if (stopAdding_)
+        *stopAdding_ = true;
+}
+
+bool EditorWindow::Adding() const
+{
+    return adding_.isRunning();
 }
 
 void EditorWindow::PasteImage()
@@ -541,51 +583,158 @@ void EditorWindow::PasteImage()
     if (pasted.isNull())
         return;
     EditedQuestion question;
-    question.photo = Reduced(pasted);
+    question.photo = std::make_shared<const QImage>(Reduced(pasted));
     question.square = CentredSquare(question.photo->size());
-    question.newPicture = Cropped(*question.photo, question.square);
-    question.picture = QStringLiteral("picture");
-    const int index = static_cast<int>(document_.questions.size());
-    Change(tr("Paste picture"), [question](std::vector<EditedQuestion>& questions) { questions.push_back(question); });
+    const int index = document_.AskedCount();
+    document_.AddQuestions({question}, tr("Paste picture"));
     SelectQuestion(index);
+}
+
+bool EditorWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // Ctrl+V in an answer field pastes a picture when the clipboard holds a
+    // picture and no text.
+    if ((event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) &&
+        qobject_cast<QLineEdit*>(watched) != nullptr) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const QMimeData* clipboard = QApplication::clipboard()->mimeData();
+        if (key->matches(QKeySequence::Paste) && clipboard && clipboard->hasImage() && !clipboard->hasText()) {
+            if (event->type() == QEvent::KeyPress)
+                PasteImage();
+            event->accept();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+std::optional<fs::path> EditorWindow::AskForNewQuizFolder()
+{
+    QFileDialog dialog(this, tr("Save the new quiz: its name and where to keep it"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    dialog.setLabelText(QFileDialog::FileName, tr("Quiz name:"));
+    dialog.setLabelText(QFileDialog::Accept, tr("Save"));
+    dialog.setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    dialog.selectFile(tr("My quiz"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    fs::path folder = dialog.selectedFiles().front().toStdString();
+    // Naming ris itself means the folder that holds it.
+    if (folder.filename() == kPictureFolder)
+        folder = folder.parent_path();
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (error) {
+        QMessageBox::warning(this, tr("Pelnora Quiz Editor"),
+                             tr("Cannot make the folder %1: %2")
+                                 .arg(QString::fromStdString(folder.string()), QString::fromStdString(error.message())));
+        return std::nullopt;
+    }
+    return folder;
 }
 
 bool EditorWindow::Save()
 {
-    if (!folder_) {
-        const QString chosen = QFileDialog::getExistingDirectory(this, tr("Save the quiz in a folder"));
-        if (chosen.isEmpty())
+    if (document_.Folder())
+        return SaveInto(*document_.Folder());
+    const auto folder = AskForNewQuizFolder();
+    return folder && SaveInto(*folder);
+}
+
+bool EditorWindow::SaveInto(const fs::path& quizFolder)
+{
+    EditorDocument::SaveChoices choices;
+    const QString where = QString::fromStdString(quizFolder.string());
+    for (int asked = 0; asked < 8; ++asked) {
+        QuizDocument::SaveStop stop = QuizDocument::SaveStop::None;
+        try {
+            stop = document_.Save(quizFolder, choices);
+        } catch (const std::exception& error) {
+            QMessageBox::warning(this, tr("Pelnora Quiz Editor"),
+                                 tr("The quiz was not saved; it is on disk as it was.") + QStringLiteral("\n\n") +
+                                     QString::fromStdString(error.what()));
             return false;
-        folder_ = chosen.toStdString();
+        }
+        switch (stop) {
+        case QuizDocument::SaveStop::None:
+            Preferences::RememberQuiz(quizFolder);
+            setWindowFilePath(where);
+            diskBar_->hide();
+            CheckNow();
+            statusBar()->showMessage(tr("Saved"), 3000);
+            return true;
+        case QuizDocument::SaveStop::AnotherQuizThere: {
+            const int answer = Ask(this, QMessageBox::Question,
+                                   tr("%1 already holds a quiz. Saving here would replace its questions.").arg(where),
+                                   {tr("Open it and add these questions"), tr("Replace it"),
+                                    tr("Choose another folder...")});
+            if (answer == 0) {
+                std::vector<EditedQuestion> mine = document_.Questions();
+                if (!OpenQuiz(where))
+                    return false;
+                document_.AddQuestions(std::move(mine), tr("Add the new questions"));
+                return Save();
+            }
+            if (answer == 2) {
+                const auto folder = AskForNewQuizFolder();
+                return folder && SaveInto(*folder);
+            }
+            if (answer != 1)
+                return false;
+            choices.replaceAnotherQuiz = true;
+            break;
+        }
+        case QuizDocument::SaveStop::ChangedOnDisk: {
+            const int answer = Ask(this, QMessageBox::Warning,
+                                   tr("Another program changed this quiz on disk after you opened it. Saving now "
+                                      "would throw away its changes."),
+                                   {tr("Save as a copy..."), tr("Reload and drop my changes"), tr("Overwrite")});
+            if (answer == 0) {
+                const auto folder = AskForNewQuizFolder();
+                return folder && SaveInto(*folder);
+            }
+            if (answer == 1)
+                document_.Reload();
+            if (answer != 2)
+                return false;
+            choices.overwriteChangesOnDisk = true;
+            break;
+        }
+        case QuizDocument::SaveStop::WouldLoseLetters: {
+            QStringList lost;
+            for (const Language language : {Language::English, Language::Russian}) {
+                const QString letters = document_.LostLetters(language);
+                if (!letters.isEmpty())
+                    lost.append(tr("%1 cannot hold: %2").arg(FileName(language), letters));
+            }
+            const int answer = Ask(
+                this, QMessageBox::Warning,
+                tr("Some letters would be lost. The question file is in the old Windows Cyrillic code page, which "
+                   "has no place for them, so they would be saved as \"?\".") +
+                    QStringLiteral("\n\n") + lost.join(QStringLiteral("\n")) + QStringLiteral("\n\n") +
+                    tr("Saved as UTF-8 they are kept. The game reads both; only an old Windows copy of the game "
+                       "would show UTF-8 letters wrongly."),
+                {tr("Save as UTF-8"), tr("Save with \"?\"")});
+            if (answer < 0)
+                return false;
+            for (const Language language : {Language::English, Language::Russian}) {
+                if (answer == 0 && !document_.LostLetters(language).isEmpty())
+                    document_.WriteAsUtf8(language);
+            }
+            choices.loseLetters = answer == 1;
+            break;
+        }
+        }
     }
-    // New pictures are named after their English answer.
-    for (EditedQuestion& question : document_.questions) {
-        if (question.newPicture)
-            question.picture.clear();
-    }
-    for (EditedQuestion& question : document_.questions) {
-        if (question.newPicture)
-            question.picture = QString::fromStdString(
-                document_.FreePictureName(question.english[0], *folder_ / kPictureFolder));
-    }
-    try {
-        document_.Save(*folder_);
-    } catch (const std::exception& error) {
-        QMessageBox::warning(this, tr("Pelnora Quiz Editor"), QString::fromStdString(error.what()));
-        return false;
-    }
-    Preferences::RememberQuiz(*folder_);
-    pictures_.emplace(*folder_ / kPictureFolder);  // the pictures just written
-    undo_.setClean();
-    Show(document_.questions);
-    CheckNow();
-    statusBar()->showMessage(tr("Saved"), 3000);
-    return true;
+    return false;
 }
 
 void EditorWindow::Play()
 {
-    if ((Modified() || !folder_) && !Save())
+    if ((Modified() || !document_.Folder()) && !Save())
         return;
     // The game beside the editor, or the one on the path.
     QString game = QCoreApplication::applicationDirPath() + QStringLiteral("/pelnora");
@@ -593,38 +742,44 @@ void EditorWindow::Play()
         game = QCoreApplication::applicationDirPath() + QStringLiteral("/../window/pelnora");
     if (!QFileInfo(game).isExecutable())
         game = QStringLiteral("pelnora");
-    QProcess::startDetached(game, {QString::fromStdString(folder_->string())});
+    QProcess::startDetached(game, {QString::fromStdString(document_.Folder()->string())});
 }
 
 QStringList EditorWindow::Findings() const
 {
     QStringList lines;
-    for (int i = 0; i < findings_->count(); ++i)
-        lines.append(findings_->item(i)->text());
+    for (int i = 0; i < findings_->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* group = findings_->topLevelItem(i);
+        if (group->childCount() == 0)
+            lines.append(group->text(0));
+        for (int k = 0; k < group->childCount(); ++k)
+            lines.append(group->child(k)->text(0));
+    }
     return lines;
+}
+
+QLineEdit* EditorWindow::AnswerField(Language language, int row) const
+{
+    return answers_[language == Language::English ? 0 : 1][static_cast<std::size_t>(row)];
 }
 
 void EditorWindow::CheckNow()
 {
-    ShowFindings(checker::CheckQuiz(QuizFolder(CheckedFolder()), CheckOptionsNow()));
+    const fs::path folder = document_.Folder() ? *document_.Folder() : fs::path("/nonexistent-new-quiz");
+    ShowFindings(checker::CheckQuiz(QuizFolder(folder), CheckOptionsNow()));
 }
 
-// While the parent types, the checker (which decodes every picture) runs on
-// a worker; a change made meanwhile is checked when it is done.
+// The checker (which decodes every picture) runs on a worker; a change made
+// meanwhile is checked when it is done.
 void EditorWindow::CheckInBackground()
 {
     if (checking_.isRunning()) {
         checkAgain_ = true;
         return;
     }
-    checking_.setFuture(QtConcurrent::run([folder = CheckedFolder(), options = CheckOptionsNow()] {
-        return checker::CheckQuiz(QuizFolder(folder), options);
-    }));
-}
-
-fs::path EditorWindow::CheckedFolder() const
-{
-    return folder_ ? *folder_ : fs::path("/nonexistent-new-quiz");
+    const fs::path folder = document_.Folder() ? *document_.Folder() : fs::path("/nonexistent-new-quiz");
+    checking_.setFuture(QtConcurrent::run(
+        [folder, options = CheckOptionsNow()] { return checker::CheckQuiz(QuizFolder(folder), options); }));
 }
 
 checker::CheckOptions EditorWindow::CheckOptionsNow() const
@@ -633,19 +788,43 @@ checker::CheckOptions EditorWindow::CheckOptionsNow() const
     options.russian = checker::RussianLocale();
     options.englishText = document_.Rendered(Language::English);
     options.russianText = document_.Rendered(Language::Russian);
-    for (const EditedQuestion& question : document_.questions) {
-        if (question.newPicture)
-            options.pendingPictures.insert(question.picture.toStdString());
-    }
+    options.pendingPictures = document_.PendingPictureNames();
     return options;
 }
 
 void EditorWindow::ShowFindings(const checker::CheckReport& report)
 {
     findings_->clear();
-    for (const checker::Diagnostic& finding : report.diagnostics) {
-        findings_->addItem(QString::fromStdString(checker::Format(finding)));
+    const std::vector<EditorFinding> found = EditorFindings(report, document_);
+    if (found.empty()) {
+        auto* none = new QTreeWidgetItem(findings_, {tr("No problems")});
+        none->setData(0, Qt::UserRole, -1);
+        return;
     }
+    QTreeWidgetItem* group = nullptr;
+    int groupQuestion = -2;
+    for (const EditorFinding& finding : found) {
+        if (!group || finding.question != groupQuestion) {
+            groupQuestion = finding.question;
+            const QString title = finding.question < 0 ? tr("The whole quiz")
+                                  : finding.question < document_.Count()
+                                      ? tr("Question %1: %2")
+                                            .arg(finding.question + 1)
+                                            .arg(Questions()[static_cast<std::size_t>(finding.question)].english[0])
+                                      : tr("Question %1").arg(finding.question + 1);
+            group = new QTreeWidgetItem(findings_, {title});
+            group->setData(0, Qt::UserRole, finding.question);
+            group->setExpanded(true);
+        }
+        auto* item = new QTreeWidgetItem(group, {finding.text});
+        item->setData(0, Qt::UserRole, finding.question);
+    }
+}
+
+void EditorWindow::Announce(const QString& text)
+{
+    statusBar()->showMessage(text, 4000);
+    emit Announced(text);
 }
 
 bool EditorWindow::AskToSave()
@@ -661,10 +840,12 @@ bool EditorWindow::AskToSave()
 
 void EditorWindow::closeEvent(QCloseEvent* event)
 {
-    if (AskToSave())
+    if (AskToSave()) {
+        CancelAdding();
         event->accept();
-    else
+    } else {
         event->ignore();
+    }
 }
 
 void EditorWindow::dragEnterEvent(QDragEnterEvent* event)

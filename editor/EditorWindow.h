@@ -1,99 +1,127 @@
 #pragma once
 
 #include "checker/QuizChecker.h"
-#include "quiz/PictureIndex.h"
-#include "quiz/QuizDocument.h"
+#include "editor/EditorDocument.h"
 
 #include <QFutureWatcher>
 #include <QMainWindow>
 #include <QTimer>
-#include <QUndoStack>
 
 #include <array>
+#include <atomic>
 #include <filesystem>
+#include <memory>
 #include <optional>
 
 class QLabel;
 class QLineEdit;
+class QListView;
 class QListWidget;
 class QProgressBar;
 class QPushButton;
 class QStackedWidget;
+class QTreeWidget;
 
 namespace pelnora::editor {
 
-// The quiz editor: a start page (new quiz, open quiz, recent quizzes), then
-// the questions of one quiz, each with its picture as the child will see
-// it and its answers in English and Russian side by side, the checker's
-// findings below as the parent types, undo and redo of every change.
+class CropView;
+class QuestionListModel;
+
+// The quiz editor's window: a start page (new quiz, open quiz, recent
+// quizzes), then the questions of one quiz, each with its picture as the
+// child will see it and its answers in English and Russian side by side,
+// the checker's findings below, grouped by question. The quiz itself, its
+// undo stack and its saving are the document's; the window keeps the
+// pages, the actions, the dialogs, drag and drop, and Play.
 class EditorWindow final : public QMainWindow {
     Q_OBJECT
 
 public:
     EditorWindow();
+    ~EditorWindow() override;
 
     // Opens the quiz in the folder (the one that holds ris, or ris itself);
     // false, with the reason told in a box, when it cannot be read.
     bool OpenQuiz(const QString& folder);
     void NewQuiz();
-    // Saves where the quiz came from, asking for a folder for a new one.
+    // Saves where the quiz came from, asking for a name and a place for a new one.
     bool Save();
-    // Adds one question per picture file, decoded off the window's thread.
+    // Saves into this quiz folder, asking what to do when something stands in the way.
+    bool SaveInto(const std::filesystem::path& quizFolder);
+    // Adds one question per picture file, read off the window's thread.
     void AddPictures(const QStringList& files);
+    void CancelAdding();
+    bool Adding() const;
 
-    const QuizDocument& Document() const { return document_; }
-    bool Modified() const { return !undo_.isClean(); }
-    QUndoStack& Undo() { return undo_; }
+    EditorDocument& Document() { return document_; }
+    const std::vector<EditedQuestion>& Questions() const { return document_.Questions(); }
+    bool Modified() const { return document_.Modified(); }
+    QUndoStack& Undo() { return document_.UndoStack(); }
     int CurrentQuestion() const;
     void SelectQuestion(int index);
-    // The findings shown in the panel, as the checker words them.
+    // The findings as shown: one line per finding, under its question.
     QStringList Findings() const;
-    // Moves the crop frame of the current question's new picture.
+    QTreeWidget* FindingsView() const { return findings_; }
+    QLineEdit* AnswerField(Language language, int row) const;
+    QListView* QuestionList() const { return questionList_; }
+    const QuestionListModel& ListModel() const { return *model_; }
+    // Moves the crop frame of the current question's picture.
     void SetCrop(const QRect& square);
     // Runs the checker now instead of a moment after the last change.
     void CheckNow();
 
-    // What an edit does to the questions; undone and redone as a whole.
-    void Change(const QString& what, const std::function<void(std::vector<EditedQuestion>&)>& edit, int mergeId = -1);
+signals:
+    // Told in words, for the status bar and for screen readers.
+    void Announced(const QString& text);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildStartPage();
     void BuildEditor();
     void BuildActions();
-    void Show(const std::vector<EditedQuestion>& questions);
     void ShowQuestion(int index);
-    void MoveQuestion(int by);
-    void DeleteQuestion();
-    void FillEmptyLanguage();
+    void ShowAnswers(int index);
+    void ShowPicture(int index);
+    void ShowEmptyLines();
+    void UpdateActions();
     void PasteImage();
     void Play();
     bool AskToSave();
     void CheckInBackground();
-    std::filesystem::path CheckedFolder() const;
     checker::CheckOptions CheckOptionsNow() const;
     void ShowFindings(const checker::CheckReport& report);
     void MarkUnshowable(QLineEdit* field);
+    std::optional<std::filesystem::path> AskForNewQuizFolder();
+    void Announce(const QString& text);
 
-    QuizDocument document_;
-    std::optional<std::filesystem::path> folder_;
-    std::optional<PictureIndex> pictures_;  // of the quiz opened or saved
-    QUndoStack undo_;
+    EditorDocument document_;
+    QuestionListModel* model_ = nullptr;
     QStackedWidget* pages_ = nullptr;
     QListWidget* recent_ = nullptr;
-    QListWidget* questionList_ = nullptr;
+    QListView* questionList_ = nullptr;
+    QLabel* emptyHint_ = nullptr;
     QLabel* picture_ = nullptr;
-    class CropView* crop_ = nullptr;
+    CropView* crop_ = nullptr;
+    QPushButton* cropAgain_ = nullptr;
     std::array<std::array<QLineEdit*, 4>, 2> answers_{};  // English, Russian
-    QListWidget* findings_ = nullptr;
+    QTreeWidget* findings_ = nullptr;
+    QWidget* emptyLineBar_ = nullptr;
+    QLabel* emptyLineText_ = nullptr;
+    QWidget* diskBar_ = nullptr;
+    QLabel* diskText_ = nullptr;
     QProgressBar* progress_ = nullptr;
+    QPushButton* cancelAdding_ = nullptr;
+    QList<QAction*> quizActions_;  // only with a quiz open
     QTimer checkSoon_;
     bool showing_ = false;  // filling the fields from the document, not an edit
-    QFutureWatcher<std::vector<EditedQuestion>> adding_;
+    struct Added;
+    QFutureWatcher<std::shared_ptr<Added>> adding_;
+    std::shared_ptr<std::atomic_bool> stopAdding_;
     QFutureWatcher<checker::CheckReport> checking_;
     bool checkAgain_ = false;
 };

@@ -1,6 +1,10 @@
 #include "editor/PictureCrop.h"
 
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QImageReader>
+
+#include <sys/stat.h>
 
 #include <algorithm>
 
@@ -8,14 +12,27 @@ namespace pelnora::editor {
 
 std::optional<QImage> ReadPhoto(const QString& file, QString* problem)
 {
+    const auto refuse = [&](const QString& why) -> std::optional<QImage> {
+        if (problem != nullptr)
+            *problem = QFileInfo(file).fileName() + QStringLiteral(": ") + why;
+        return std::nullopt;
+    };
+    // A pipe or a device would never end: only plain files are read.
+    struct stat status {};
+    if (::stat(QFile::encodeName(file).constData(), &status) != 0)
+        return refuse(QCoreApplication::translate("PictureCrop", "the file cannot be found or opened"));
+    if (!S_ISREG(status.st_mode))
+        return refuse(QCoreApplication::translate("PictureCrop", "not a plain file"));
     QImageReader reader(file);
     reader.setAutoTransform(true);  // EXIF orientation
+    // Only a square of a few hundred pixels is kept: a large photo is read
+    // reduced (for JPEG, by the decoder itself), within any memory limit.
+    const QSize size = reader.size();
+    if (size.isValid() && std::max(size.width(), size.height()) > kKeptPhotoSide)
+        reader.setScaledSize(size.scaled(kKeptPhotoSide, kKeptPhotoSide, Qt::KeepAspectRatio));
     QImage photo = reader.read();
-    if (photo.isNull()) {
-        if (problem != nullptr)
-            *problem = reader.errorString();
-        return std::nullopt;
-    }
+    if (photo.isNull())
+        return refuse(reader.errorString());
     return photo;
 }
 

@@ -13,7 +13,9 @@ namespace pelnora::editor {
 inline constexpr int kSavedPictureSide = 464;
 
 // A photo as Qt reads it (JPEG, PNG, WebP, GIF, BMP, ...), turned the way
-// its EXIF orientation says; nothing when it cannot be read.
+// its EXIF orientation says, a large one read reduced; nothing when it
+// cannot be read, with the file and the reason in `problem`. Only plain
+// files are opened (a pipe would never end).
 std::optional<QImage> ReadPhoto(const QString& file, QString* problem = nullptr);
 
 // What is kept of a photo while its crop may still move: at most this many

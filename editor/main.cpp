@@ -8,6 +8,8 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <cstdlib>
+
 namespace {
 
 constexpr const char* kUsage =
@@ -20,7 +22,7 @@ constexpr const char* kUsage =
     "\n"
     "Keys: Ctrl+N new, Ctrl+O open, Ctrl+S save, Ctrl+I add pictures, Ctrl+V paste\n"
     "a picture, Delete delete the question, Alt+Up/Alt+Down move it, Ctrl+Z undo,\n"
-    "Ctrl+Shift+Z redo, F5 save and play, Ctrl+Q quit.\n"
+    "Ctrl+Shift+Z or Ctrl+Y redo, F5 save and play, Ctrl+Q quit.\n"
     "\n"
     "  -h, --help   print this help and exit\n"
     "  --version    print the version and exit\n";
@@ -44,5 +46,10 @@ int main(int argc, char** argv)
     if (!line.folder.empty())
         window.OpenQuiz(QString::fromStdString(line.folder));
     window.show();
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    // A photo still being read (a hung network share) does not keep the
+    // program alive after its window closed.
+    if (window.Adding())
+        std::_Exit(status);
+    return status;
 }

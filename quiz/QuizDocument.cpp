@@ -4,16 +4,11 @@
 #include "engine/QuestionBlocks.h"
 #include "engine/QuestionFile.h"
 #include "engine/QuizFiles.h"
-#include "platform/JpegEncoder.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include <cerrno>
-#include <cstring>
 #include <fstream>
-#include <set>
+#include <iterator>
 #include <stdexcept>
 
 namespace pelnora {
@@ -22,67 +17,61 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool WriteAll(int descriptor, const std::string& bytes)
+// The longest picture name made from an answer: with "-NNN" and ".jpg" it
+// stays far below any file system's limit on a name.
+constexpr std::size_t kLongestPictureName = 60;
+
+std::string ReadAll(const fs::path& path)
 {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t wrote = ::write(descriptor, bytes.data() + done, bytes.size() - done);
-        if (wrote < 0 && errno == EINTR)
-            continue;
-        if (wrote <= 0)
-            return false;
-        done += static_cast<std::size_t>(wrote);
-    }
-    return true;
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// A temporary file beside the target, flushed and renamed over it.
-void ReplaceFile(const fs::path& target, const std::string& bytes, const QuizDocument::WriteBytes& write)
+// The picture folder as the programs take it: a link given by the parent is
+// followed, and its real path is where the quiz lives.
+fs::path RealPictureFolder(const fs::path& quizFolder)
 {
-    std::string pattern = (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
-    const int descriptor = ::mkstemp(pattern.data());
-    if (descriptor < 0)
-        throw std::runtime_error("Cannot save " + target.string() + ": " + std::strerror(errno));
-    // mkstemp makes it private; a quiz file is readable like any other.
-    const bool written = ::fchmod(descriptor, 0644) == 0 &&
-                         (write ? write(descriptor, bytes) : WriteAll(descriptor, bytes)) && ::fsync(descriptor) == 0;
-    const int error = errno;
-    ::close(descriptor);
-    if (!written || ::rename(pattern.c_str(), target.c_str()) != 0) {
-        const int cause = written ? errno : error;
-        ::unlink(pattern.c_str());
-        throw std::runtime_error("Cannot save " + target.string() + ": " + std::strerror(cause != 0 ? cause : EIO));
-    }
-    // The rename itself reaches the disk with the folder.
-    if (const int folder = ::open(target.parent_path().c_str(), O_RDONLY | O_DIRECTORY); folder >= 0) {
-        ::fsync(folder);
-        ::close(folder);
-    }
+    const fs::path pictures = quizFolder / kPictureFolder;
+    std::error_code error;
+    if (!fs::is_symlink(pictures, error))
+        return pictures;
+    const fs::path real = fs::canonical(pictures, error);
+    if (error)
+        throw std::runtime_error("Cannot follow " + pictures.string() + ": " + error.message());
+    return real;
 }
 
 }  // namespace
-
-bool EditedQuestion::operator==(const EditedQuestion& other) const
-{
-    return picture == other.picture && english == other.english && russian == other.russian &&
-           newPicture.has_value() == other.newPicture.has_value() && square == other.square;
-}
 
 QuizDocument QuizDocument::New()
 {
     return QuizDocument{};
 }
 
+QuizDocument::Fingerprint QuizDocument::FingerprintOf(const fs::path& path)
+{
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0)
+        return {};
+    return {true, static_cast<std::uintmax_t>(status.st_size),
+            static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec,
+            std::hash<std::string>{}(ReadAll(path))};
+}
+
 QuizDocument QuizDocument::Load(const fs::path& quizFolder)
 {
+    FolderReplacement::Recover(RealPictureFolder(quizFolder));
     QuizDocument document;
+    document.folder_ = quizFolder;
     for (const Language language : {Language::English, Language::Russian}) {
-        FileForm& form = language == Language::English ? document.english_ : document.russian_;
+        FileForm& form = document.Form(language);
         const fs::path path = QuestionFilePath(quizFolder, language);
         if (!FileExists(path))
             continue;
+        // Read as the game reads: a link leading out of the quiz is refused.
         if (!QuizBoundary(quizFolder).Holds(path))
             throw std::runtime_error("Cannot read " + path.string() + ": a link to a file outside the quiz folder");
+        form.onDisk = FingerprintOf(path);
         QuestionFile file;
         try {
             file.Open(path);
@@ -107,53 +96,121 @@ QuizDocument QuizDocument::Load(const fs::path& quizFolder)
             lines.push_back(form.windows1251 ? QString::fromStdString(Cp1251ToUtf8(written))
                                              : QString::fromUtf8(written.data(), static_cast<qsizetype>(written.size())));
         };
-        ReadQuestionCount(file);
         std::size_t index = 0;
-        while (true) {
-            const std::size_t first = lines.size();
-            const auto block = ReadQuestionBlock(file);
-            if (!block)
-                break;
+        const auto take = [&](const QuestionBlock& block) {
             if (document.questions.size() <= index)
                 document.questions.emplace_back();
             EditedQuestion& question = document.questions[index++];
-            const auto line = [&](std::size_t k) { return first + k < lines.size() ? lines[first + k] : QString(); };
+            const auto line = [&](int k) {
+                const auto at = static_cast<std::size_t>(block.line - 1 + k);
+                return at < lines.size() ? lines[at] : QString();
+            };
             if (language == Language::English || question.picture.isEmpty())
                 question.picture = line(0);
-            for (std::size_t k = 0; k < 4; ++k)
-                question.Answers(language)[k] = line(k + 1);
+            else if (line(0) != question.picture)
+                question.russianPicture = line(0);  // the Russian file's own picture
+            for (int k = 0; k < 4; ++k)
+                question.Answers(language)[static_cast<std::size_t>(k)] = line(k + 1);
+        };
+        ReadQuestionCount(file);
+        while (const auto block = ReadQuestionBlock(file))
+            take(*block);
+        if (!file.PastTheEnd()) {
+            const auto neverAsked = ReadBlocksNeverAsked(file);
+            if (!neverAsked.empty())
+                form.emptyLineAt = index;
+            for (const QuestionBlock& block : neverAsked)
+                take(block);
         }
     }
-    document.english_.savedText = document.english_.existed ? document.Rendered(Language::English) : std::string();
-    document.russian_.savedText = document.russian_.existed ? document.Rendered(Language::Russian) : std::string();
+    for (const Language language : {Language::English, Language::Russian}) {
+        FileForm& form = document.Form(language);
+        if (form.existed)
+            form.savedBytes = document.Encoded(language, {});
+    }
     return document;
 }
 
-std::string QuizDocument::Rendered(Language language) const
+std::string QuizDocument::Rendered(Language language, const NameOf& nameOf) const
 {
-    const std::string& end = (language == Language::English ? english_ : russian_).lineEnd;
+    const FileForm& form = Form(language);
+    const std::string& end = form.lineEnd;
     std::string text = std::to_string(questions.size()) + end;
-    for (const EditedQuestion& question : questions) {
-        text += question.picture.toStdString() + end;
+    for (std::size_t i = 0; i < questions.size(); ++i) {
+        const EditedQuestion& question = questions[i];
+        if (form.emptyLineAt == i)
+            text += end;
+        const QString& picture = question.PictureIn(language);
+        text += (picture.isEmpty() && nameOf ? nameOf(i) : picture).toStdString() + end;
         for (const QString& answer : question.Answers(language))
             text += answer.toStdString() + end;
     }
     return text;
 }
 
-std::string QuizDocument::Encoded(Language language) const
+std::string QuizDocument::Encoded(Language language, const NameOf& nameOf) const
 {
-    const FileForm& form = language == Language::English ? english_ : russian_;
-    const std::string text = Rendered(language);
+    const FileForm& form = Form(language);
+    const std::string text = Rendered(language, nameOf);
     if (form.windows1251)
         return Utf8ToCp1251(text);
     return form.byteOrderMark ? std::string(kUtf8ByteOrderMark) + text : text;
 }
 
-std::string QuizDocument::FreePictureName(const QString& answer, const fs::path& pictureFolder) const
+QString QuizDocument::LostLetters(Language language, const NameOf& nameOf) const
+{
+    if (!Windows1251(language))
+        return {};
+    std::set<char32_t> seen;
+    QString lost;
+    const auto look = [&](const QString& text) {
+        for (const char32_t letter : text.toUcs4()) {
+            if (letter < 0x80 || !seen.insert(letter).second)
+                continue;
+            ConversionLoss loss;
+            const QString one = QString::fromUcs4(&letter, 1);
+            Utf8ToCp1251(one.toStdString(), &loss);
+            if (loss.unmappable > 0 || loss.broken > 0)
+                lost += one;
+        }
+    };
+    for (std::size_t i = 0; i < questions.size(); ++i) {
+        const QString& picture = questions[i].PictureIn(language);
+        look(picture.isEmpty() && nameOf ? nameOf(i) : picture);
+        for (const QString& answer : questions[i].Answers(language))
+            look(answer);
+    }
+    return lost;
+}
+
+bool QuizDocument::AnotherQuizIn(const fs::path& quizFolder) const
+{
+    std::error_code error;
+    if (folder_ && fs::equivalent(*folder_, quizFolder, error))
+        return false;
+    return FileExists(QuestionFilePath(quizFolder, Language::English)) ||
+           FileExists(QuestionFilePath(quizFolder, Language::Russian));
+}
+
+std::vector<Language> QuizDocument::ChangedOnDisk() const
+{
+    std::vector<Language> changed;
+    if (!folder_)
+        return changed;
+    for (const Language language : {Language::English, Language::Russian}) {
+        if (FingerprintOf(QuestionFilePath(*folder_, language)) != Form(language).onDisk)
+            changed.push_back(language);
+    }
+    return changed;
+}
+
+std::string QuizDocument::FreePictureName(const QString& answer, const fs::path& pictureFolder,
+                                          const std::set<std::string>& alsoTaken) const
 {
     std::string base;
     for (const QChar c : answer.trimmed().toLower()) {
+        if (base.size() >= kLongestPictureName)
+            break;
         if ((c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9'))
             base += static_cast<char>(c.unicode());
         else if (!base.empty() && base.back() != '-')
@@ -163,41 +220,61 @@ std::string QuizDocument::FreePictureName(const QString& answer, const fs::path&
         base.pop_back();
     if (base.empty())
         base = "picture";
-    std::set<std::string> taken;
-    for (const EditedQuestion& question : questions)
+    std::set<std::string> taken = alsoTaken;
+    for (const EditedQuestion& question : questions) {
         taken.insert(question.picture.toLower().toStdString());
+        taken.insert(question.russianPicture.toLower().toStdString());
+    }
     for (int n = 1;; ++n) {
         const std::string name = n == 1 ? base : base + "-" + std::to_string(n);
         std::error_code error;
-        if (!taken.contains(name) && !fs::exists(pictureFolder / (name + ".jpg"), error))
+        if (!taken.contains(name) && !fs::exists(fs::symlink_status(pictureFolder / (name + ".jpg"), error)))
             return name;
     }
 }
 
-void QuizDocument::Save(const fs::path& quizFolder, const WriteBytes& write)
+QuizDocument::SaveStop QuizDocument::Save(const fs::path& quizFolder, const SaveOptions& options)
 {
-    const fs::path pictures = quizFolder / kPictureFolder;
+    if (!options.replaceAnotherQuiz && AnotherQuizIn(quizFolder))
+        return SaveStop::AnotherQuizThere;
     std::error_code error;
-    fs::create_directories(pictures, error);
-    if (error)
-        throw std::runtime_error("Cannot make " + pictures.string() + ": " + error.message());
-    for (EditedQuestion& question : questions) {
-        if (!question.newPicture)
-            continue;
-        ReplaceFile(pictures / (question.picture.toStdString() + ".jpg"),
-                    platform::EncodeJpeg(*question.newPicture).toStdString(), write);
-        question.newPicture.reset();
-        question.photo.reset();  // saved: the picture is the quiz's now
+    const bool sameFolder = folder_ && fs::equivalent(*folder_, quizFolder, error);
+    if (!options.overwriteChangesOnDisk && sameFolder && !ChangedOnDisk().empty())
+        return SaveStop::ChangedOnDisk;
+    if (!options.loseLetters && (!LostLetters(Language::English, options.nameOf).isEmpty() ||
+                                 !LostLetters(Language::Russian, options.nameOf).isEmpty()))
+        return SaveStop::WouldLoseLetters;
+
+    const fs::path pictures = RealPictureFolder(quizFolder);
+    FolderReplacement replacement(pictures, options.step, options.write);
+    bool anything = false;
+    for (const PictureFile& picture : options.pictures) {
+        replacement.Put(picture.inPictureFolder, picture.jpeg.toStdString());
+        anything = true;
     }
+    std::array<std::string, 2> bytes;
     for (const Language language : {Language::English, Language::Russian}) {
-        FileForm& form = language == Language::English ? english_ : russian_;
-        const std::string text = Rendered(language);
-        if (form.existed && text == form.savedText)
+        const FileForm& form = Form(language);
+        std::string& encoded = bytes[language == Language::English ? 0 : 1];
+        encoded = Encoded(language, options.nameOf);
+        if (sameFolder && form.existed && encoded == form.savedBytes &&
+            FileExists(QuestionFilePath(quizFolder, language)))
             continue;  // unchanged: not a byte is written
-        ReplaceFile(QuestionFilePath(quizFolder, language), Encoded(language), write);
-        form.existed = true;
-        form.savedText = text;
+        replacement.Put(QuestionFileInQuiz(language).filename(), encoded);
+        anything = true;
     }
+    if (!anything)
+        return SaveStop::None;
+    FolderReplacement::Recover(pictures);
+    replacement.Commit();
+    folder_ = quizFolder;
+    for (const Language language : {Language::English, Language::Russian}) {
+        FileForm& form = Form(language);
+        form.existed = true;
+        form.savedBytes = bytes[language == Language::English ? 0 : 1];
+        form.onDisk = FingerprintOf(QuestionFilePath(quizFolder, language));
+    }
+    return SaveStop::None;
 }
 
 }  // namespace pelnora

@@ -1,15 +1,20 @@
 #pragma once
 
 #include "engine/Language.h"
+#include "quiz/FolderReplacement.h"
 
+#include <QByteArray>
 #include <QImage>
 #include <QRect>
 #include <QString>
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -18,68 +23,133 @@ namespace pelnora {
 // One question as the editor holds it: the picture's name and the four
 // answers of each language, the first one right.
 struct EditedQuestion {
-    QString picture;                 // the picture's name in ris, without .jpg
+    // The picture's name in ris, without .jpg, as the English file names
+    // it; empty for a new picture that has no name yet.
+    QString picture;
+    // The Russian file's own name for the picture, where it names another.
+    QString russianPicture;
     std::array<QString, 4> english;
     std::array<QString, 4> russian;
-    // A picture added in the editor, cropped and sized, written at the next save...
-    std::optional<QImage> newPicture;
-    // ...cut from this photo (reduced), where its square may still move.
-    std::optional<QImage> photo;
+    // What the picture is cut from while the quiz is open (a new photo,
+    // reduced, or a saved picture taken up again), and the square cut.
+    std::shared_ptr<const QImage> photo;
     QRect square;
-    // A small copy of the new picture as the game draws it, for lists.
-    QImage thumbnail;
 
     std::array<QString, 4>& Answers(Language language) { return language == Language::English ? english : russian; }
     const std::array<QString, 4>& Answers(Language language) const
     {
         return language == Language::English ? english : russian;
     }
-    bool operator==(const EditedQuestion& other) const;
+    const QString& PictureIn(Language language) const
+    {
+        return language == Language::Russian && !russianPicture.isEmpty() ? russianPicture : picture;
+    }
+    bool operator==(const EditedQuestion& other) const = default;
+};
+
+// The name a question without one is written with (new pictures).
+using QuizNameOf = std::function<QString(std::size_t question)>;
+
+struct QuizPictureFile {
+    std::filesystem::path inPictureFolder;  // "owl.jpg", "sub/owl.jpg"
+    QByteArray jpeg;
+};
+
+struct QuizSaveOptions {
+    std::vector<QuizPictureFile> pictures;  // written with the question files
+    QuizNameOf nameOf;
+    bool replaceAnotherQuiz = false;
+    bool overwriteChangesOnDisk = false;
+    bool loseLetters = false;
+    FolderReplacement::StepHook step;
+    FolderReplacement::WriteBytes write;
 };
 
 // A quiz as the editor reads and writes it: read through the game's own
 // question-file reader, written in the format the game reads. A file is
 // written only when what it holds changed, so a quiz opened and saved
 // unchanged stays byte for byte the same; a file read as Windows-1251 is
-// written as Windows-1251 (older copies of the game play it), one read as
-// UTF-8 as UTF-8, a new one as UTF-8 with CR LF line ends. The count line
-// always equals the questions.
+// written as Windows-1251 (older copies of the game play it) unless asked
+// otherwise, one read as UTF-8 as UTF-8, a new one as UTF-8 with CR LF
+// line ends. The count line always equals the questions. Questions that
+// follow an empty picture-name line, which the game never asks, are kept,
+// and the line with them.
 class QuizDocument final {
 public:
     static QuizDocument New();
-    // Throws std::runtime_error when a question file exists but cannot be read.
+    // Throws std::runtime_error when a question file exists but cannot be
+    // read, or is a link to a file outside the quiz. Finishes or undoes a
+    // save that was interrupted.
     static QuizDocument Load(const std::filesystem::path& quizFolder);
 
     std::vector<EditedQuestion> questions;
 
-    // How a save writes a file's bytes; a test puts a failing one in place.
-    using WriteBytes = std::function<bool(int descriptor, const std::string& bytes)>;
-    // Writes into the folder's ris (made when missing): new pictures first,
-    // then each changed question file to a temporary file in ris, flushed
-    // and renamed over the old one, so a crash leaves the old quiz whole.
-    // Throws std::runtime_error naming the file that could not be written.
-    void Save(const std::filesystem::path& quizFolder, const WriteBytes& write = {});
+    // Where a file's quiz ends early at an empty picture-name line: the
+    // questions from this one on are never asked. Nothing when it does not.
+    std::optional<std::size_t> EmptyLineAt(Language language) const { return Form(language).emptyLineAt; }
+    void SetEmptyLineAt(Language language, std::optional<std::size_t> at) { Form(language).emptyLineAt = at; }
 
+    using NameOf = QuizNameOf;
+    using PictureFile = QuizPictureFile;
+    using SaveOptions = QuizSaveOptions;
     // The text a question file of the language would hold now (UTF-8).
-    std::string Rendered(Language language) const;
+    std::string Rendered(Language language, const NameOf& nameOf = {}) const;
+
+    bool Windows1251(Language language) const { return Form(language).windows1251; }
+    // The characters of the file's text that its code page cannot hold,
+    // each once; empty for UTF-8.
+    QString LostLetters(Language language, const NameOf& nameOf = {}) const;
+    // From the next save on, the file is written as UTF-8.
+    void WriteAsUtf8(Language language) { Form(language).windows1251 = false; }
+
+    // The folder the quiz was read from or last saved to.
+    const std::optional<std::filesystem::path>& Folder() const { return folder_; }
+    // The folder holds question files of a quiz other than this one.
+    bool AnotherQuizIn(const std::filesystem::path& quizFolder) const;
+    // The question files changed on disk since they were read or saved.
+    std::vector<Language> ChangedOnDisk() const;
+
+    // What stops a save before anything is written, for the parent to decide.
+    enum class SaveStop { None, AnotherQuizThere, ChangedOnDisk, WouldLoseLetters };
+    // Writes the question files and the pictures into the folder's ris
+    // (made when missing) all at once: after a crash the quiz is wholly the
+    // old or wholly the new one. Links are never written through. Throws
+    // std::runtime_error naming what could not be written; the quiz on disk
+    // is then as it was.
+    SaveStop Save(const std::filesystem::path& quizFolder, const SaveOptions& options = {});
 
     // A picture name made from an answer: ASCII letters, digits and
-    // hyphens, not yet taken in the folder (nor by another question).
-    std::string FreePictureName(const QString& answer, const std::filesystem::path& pictureFolder) const;
+    // hyphens, short enough for any file system, not yet taken in the
+    // folder, by another question, or in `alsoTaken` (lower case).
+    std::string FreePictureName(const QString& answer, const std::filesystem::path& pictureFolder,
+                                const std::set<std::string>& alsoTaken = {}) const;
 
 private:
+    struct Fingerprint {
+        bool exists = false;
+        std::uintmax_t size = 0;
+        std::int64_t modified = 0;  // nanoseconds
+        std::size_t hash = 0;
+        bool operator==(const Fingerprint&) const = default;
+    };
     struct FileForm {
         bool windows1251 = false;
         bool byteOrderMark = false;
         std::string lineEnd = "\r\n";
-        std::string savedText;  // what the file holds, as Rendered() gives it
+        std::string savedBytes;  // what the file holds, as Encoded() gives it
         bool existed = false;
+        Fingerprint onDisk;
+        std::optional<std::size_t> emptyLineAt;
     };
 
-    std::string Encoded(Language language) const;
+    static Fingerprint FingerprintOf(const std::filesystem::path& path);
+    FileForm& Form(Language language) { return language == Language::English ? english_ : russian_; }
+    const FileForm& Form(Language language) const { return language == Language::English ? english_ : russian_; }
+    std::string Encoded(Language language, const NameOf& nameOf) const;
 
     FileForm english_;
     FileForm russian_;
+    std::optional<std::filesystem::path> folder_;
 };
 
 }  // namespace pelnora

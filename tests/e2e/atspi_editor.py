@@ -36,7 +36,8 @@ app = find_app()
 texts = wait_for(app, "text", [f"{row}, {language}" for row in ("Right answer", "Wrong answer 1", "Wrong answer 2",
                                                                   "Wrong answer 3") for language in ("English", "Русский")])
 wait_for(app, "push button", ["Fill the empty language from the other"])
-lists = [n for n in pyatspi.findAllDescendants(app, lambda n: n.getRoleName() in ("list", "list box"))]
+lists = [n for n in pyatspi.findAllDescendants(app, lambda n: n.getRoleName() in ("list", "list box", "tree",
+                                                                                  "tree table"))]
 listed = {n.name for n in lists}
 for wanted in ("Questions", "What the checker found"):
     if wanted not in listed:
@@ -49,7 +50,7 @@ right = next(n for n in pyatspi.findAllDescendants(app, lambda n: n.getRoleName(
 if right.queryText().getText(0, -1) != "Owl":
     sys.exit("FAIL: the first question's right answer does not read 'Owl'")
 unnamed = [n.getRoleName() for n in pyatspi.findAllDescendants(
-    app, lambda n: n.getRoleName() in ("push button", "text", "list") and not n.name)]
+    app, lambda n: n.getRoleName() in ("push button", "text", "list", "tree", "tree table") and not n.name)]
 if unnamed:
     sys.exit(f"FAIL: controls without a name: {unnamed}")
 

@@ -46,7 +46,7 @@ sleep 2
 eval "$(xdotool getwindowgeometry --shell "$wid")"
 ex=$X ey=$Y
 # The questions, top first in the list on the left; the English right
-# answer field is the first text field: Tab walks English, Russian, ...
+# answer field is the first text field: Tab walks down the English column.
 answers=("Red Fox Cat Dog" "Green Owl Cow Hen" "Blue Pig Rat Bee")
 for i in 0 1 2; do
   xdotool mousemove $((ex + 120)) $((ey + 110 + i * 66)) click 1
@@ -58,7 +58,7 @@ for i in 0 1 2; do
   for word in "${words[@]}"; do
     xdotool key ctrl+a
     xdotool type --delay 5 "$word"
-    xdotool key Tab Tab
+    xdotool key Tab
   done
 done
 # Fill Russian from English, then save.

@@ -4,13 +4,22 @@
 #include "editor/PictureCrop.h"
 #include "platform/Fonts.h"
 
+#include <QClipboard>
 #include <QDropEvent>
+#include <QImageReader>
+#include <QLineEdit>
+#include <QListView>
+#include <QMessageBox>
+#include <QTreeWidget>
 #include <QMimeData>
 #include <QStandardPaths>
 #include <QTest>
 #include <QUrl>
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <fstream>
 
 using namespace pelnora;
 using namespace pelnora::editor;
@@ -25,6 +34,12 @@ QString Photo(const testing::TempFolder& dir, const std::string& name, int width
     const QString path = QString::fromStdString((dir / name).string());
     testing::MakePhotoLikePicture(width, height).save(path);
     return path;
+}
+
+void SetAnswers(EditorDocument& document, int question, Language language, const QStringList& answers)
+{
+    for (int row = 0; row < 4; ++row)
+        document.SetAnswer(question, language, row, answers[row]);
 }
 
 }  // namespace
@@ -49,6 +64,7 @@ private slots:
     void cleanup()
     {
         window->Undo().setClean();  // no question on closing
+        QTRY_VERIFY(!window->Adding());
         window.reset();
         dir.reset();
     }
@@ -64,11 +80,15 @@ private slots:
         QVERIFY(enter.isAccepted());
         QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(window.get(), &drop);
-        QTRY_COMPARE(window->Document().questions.size(), std::size_t{2});
-        for (const EditedQuestion& question : window->Document().questions) {
-            QVERIFY(question.newPicture);
-            QCOMPARE(question.newPicture->size(), QSize(kSavedPictureSide, kSavedPictureSide));
+        QTRY_COMPARE(window->Questions().size(), std::size_t{2});
+        for (const EditedQuestion& question : window->Questions()) {
+            QVERIFY(question.photo);
+            QCOMPARE(question.square.width(), question.square.height());
+            QCOMPARE(Cropped(*question.photo, question.square).size(), QSize(kSavedPictureSide, kSavedPictureSide));
         }
+        // The file that is no picture is named, with the reason.
+        QTRY_VERIFY(window->findChild<QMessageBox*>("addingProblems") != nullptr);
+        QVERIFY(window->findChild<QMessageBox*>("addingProblems")->text().contains("notes.txt"));
     }
 
     void theCropIsTheLargestCentredSquare()
@@ -95,67 +115,75 @@ private slots:
         const QString file = QString::fromStdString((dir->Path() / "halves.png").string());
         halves.save(file);
         window->AddPictures({file});
-        QTRY_COMPARE(window->Document().questions.size(), std::size_t{1});
+        QTRY_COMPARE(window->Questions().size(), std::size_t{1});
         window->SelectQuestion(0);
-        const EditedQuestion& added = window->Document().questions[0];
+        const EditedQuestion& added = window->Questions()[0];
         QCOMPARE(added.square, QRect(200, 0, 400, 400));  // the centred square
         window->SetCrop(QRect(400, 0, 400, 400));            // moved onto the blue half
-        const EditedQuestion& moved = window->Document().questions[0];
-        QCOMPARE(moved.newPicture->pixel(kSavedPictureSide / 2, kSavedPictureSide / 2), qRgb(0, 0, 255));
-        window->Change("answers", [](std::vector<EditedQuestion>& q) {
-            q[0].english = {"Blue", "Red", "Green", "Black"};
-            q[0].russian = q[0].english;
-        });
+        const EditedQuestion& moved = window->Questions()[0];
+        QCOMPARE(Cropped(*moved.photo, moved.square).pixel(kSavedPictureSide / 2, kSavedPictureSide / 2),
+                 qRgb(0, 0, 255));
+        SetAnswers(window->Document(), 0, Language::English, {"Blue", "Red", "Green", "Black"});
+        SetAnswers(window->Document(), 0, Language::Russian, {"Blue", "Red", "Green", "Black"});
         QVERIFY(window->Save());
         const QImage saved(QString::fromStdString((dir->Path() / "quiz/ris/blue.jpg").string()));
         QCOMPARE(saved.size(), QSize(kSavedPictureSide, kSavedPictureSide));
         QVERIFY(qBlue(saved.pixel(10, 10)) > 200 && qRed(saved.pixel(10, 10)) < 60);
         QVERIFY(!fs::exists(dir->Path() / "halves.jpg"));  // the original stays as it is
         QVERIFY(fs::exists(dir->Path() / "halves.png"));
+
+        // After the save the frame still moves over the photo it was cut
+        // from, and the picture is written again under its own name.
+        window->SetCrop(QRect(0, 0, 400, 400));  // back onto the red half
+        QVERIFY(window->Save());
+        const QImage again(QString::fromStdString((dir->Path() / "quiz/ris/blue.jpg").string()));
+        QVERIFY(qRed(again.pixel(10, 10)) > 200 && qBlue(again.pixel(10, 10)) < 60);
+        QVERIFY(!fs::exists(dir->Path() / "quiz/ris/blue-2.jpg"));
     }
 
     void everyChangeIsUndoneAndRedone()
     {
         window->AddPictures({Photo(*dir, "a.png"), Photo(*dir, "b.png")});
-        QTRY_COMPARE(window->Document().questions.size(), std::size_t{2});
-        window->Change("answer", [](std::vector<EditedQuestion>& q) { q[0].english[0] = "Owl"; });
-        window->Change("answer", [](std::vector<EditedQuestion>& q) { q[1].english[0] = "Fox"; });
+        QTRY_COMPARE(window->Questions().size(), std::size_t{2});
+        window->Document().SetAnswer(0, Language::English, 0, "Owl");
+        window->Document().SetAnswer(1, Language::English, 0, "Fox");
         window->SelectQuestion(0);
         QTest::keyClick(window.get(), Qt::Key_Down, Qt::AltModifier);  // reorder
-        QCOMPARE(window->Document().questions[0].english[0], QString("Fox"));
+        QCOMPARE(window->Questions()[0].english[0], QString("Fox"));
         QTest::keyClick(window.get(), Qt::Key_Delete);  // the selected one: Owl, moved down
-        QCOMPARE(window->Document().questions.size(), std::size_t{1});
-        QCOMPARE(window->Document().questions[0].english[0], QString("Fox"));
+        QCOMPARE(window->Questions().size(), std::size_t{1});
+        QCOMPARE(window->Questions()[0].english[0], QString("Fox"));
         QUndoStack& undo = window->Undo();
         undo.undo();  // the delete
-        QCOMPARE(window->Document().questions.size(), std::size_t{2});
+        QCOMPARE(window->Questions().size(), std::size_t{2});
         undo.undo();  // the move
-        QCOMPARE(window->Document().questions[0].english[0], QString("Owl"));
+        QCOMPARE(window->Questions()[0].english[0], QString("Owl"));
+        QCOMPARE(window->CurrentQuestion(), 0);  // the selection follows the question moved back
         undo.undo();
         undo.undo();  // both answers
-        QCOMPARE(window->Document().questions[0].english[0], QString());
+        QCOMPARE(window->Questions()[0].english[0], QString());
         undo.undo();  // the pictures
-        QCOMPARE(window->Document().questions.size(), std::size_t{0});
+        QCOMPARE(window->Questions().size(), std::size_t{0});
         for (int i = 0; i < 5; ++i)
             undo.redo();
-        QCOMPARE(window->Document().questions.size(), std::size_t{1});
-        QCOMPARE(window->Document().questions[0].english[0], QString("Fox"));
+        QCOMPARE(window->Questions().size(), std::size_t{1});
+        QCOMPARE(window->Questions()[0].english[0], QString("Fox"));
     }
 
     // The checker's own findings, in the panel, as the quiz changes.
     void theCheckersFindingsFollowTheEdits()
     {
         window->AddPictures({Photo(*dir, "a.png")});
-        QTRY_COMPARE(window->Document().questions.size(), std::size_t{1});
+        QTRY_COMPARE(window->Questions().size(), std::size_t{1});
         window->CheckNow();
-        QVERIFY(window->Findings().join(u'\n').contains("empty answer"));
-        window->Change("answers", [](std::vector<EditedQuestion>& q) {
-            q[0].english = {"Owl", "Fox", "Cat", "Dog"};
-        });
-        window->Change("fill", [](std::vector<EditedQuestion>& q) { q[0].russian = q[0].english; });
+        // Named by question and field, not by file and line.
+        QVERIFY(window->Findings().contains("Question 1: the second wrong answer in English is empty"));
+        QVERIFY(!window->Findings().join(u'\n').contains("ven.ani"));
+        SetAnswers(window->Document(), 0, Language::English, {"Owl", "Fox", "Cat", "Dog"});
+        window->Document().FillEmptyLanguage();
         window->CheckNow();
-        QCOMPARE(window->Findings(), QStringList());
-        window->Change("same", [](std::vector<EditedQuestion>& q) { q[0].english[1] = "Owl"; });
+        QCOMPARE(window->Findings(), QStringList{"No problems"});
+        window->Document().SetAnswer(0, Language::English, 1, "Owl");
         window->CheckNow();
         QVERIFY(window->Findings().join(u'\n').contains("read the same"));
     }
@@ -163,19 +191,198 @@ private slots:
     void aSavedQuizHoldsWhatWasMade()
     {
         window->AddPictures({Photo(*dir, "a.png")});
-        QTRY_COMPARE(window->Document().questions.size(), std::size_t{1});
-        window->Change("answers", [](std::vector<EditedQuestion>& q) {
-            q[0].english = {"Grey Owl", "Fox", "Cat", "Dog"};
-            q[0].russian = {QString::fromUtf8("Сова"), QString::fromUtf8("Лиса"), QString::fromUtf8("Кот"),
-                            QString::fromUtf8("Пёс")};
-        });
+        QTRY_COMPARE(window->Questions().size(), std::size_t{1});
+        SetAnswers(window->Document(), 0, Language::English, {"Grey Owl", "Fox", "Cat", "Dog"});
+        SetAnswers(window->Document(), 0, Language::Russian,
+                   {QString::fromUtf8("Сова"), QString::fromUtf8("Лиса"), QString::fromUtf8("Кот"), QString::fromUtf8("Пёс")});
         QVERIFY(window->Modified());
         QVERIFY(window->Save());
         QVERIFY(!window->Modified());
         const fs::path quiz = dir->Path() / "quiz";
         QVERIFY(fs::exists(quiz / "ris/grey-owl.jpg"));
         QVERIFY(fs::exists(quiz / "ris/ven.ani"));
-        QCOMPARE(window->Findings(), QStringList());
+        QCOMPARE(window->Findings(), QStringList{"No problems"});
+    }
+
+    // Save, undo, redo, save: one picture under one name, as a second save
+    // and a later change of the answer leave it.
+    void aPicturesNameOutlivesUndoRedoAndSaves()
+    {
+        EditorDocument& document = window->Document();
+        window->AddPictures({Photo(*dir, "a.png")});
+        QTRY_COMPARE(document.Count(), 1);
+        SetAnswers(document, 0, Language::English, {"Grey Owl", "Fox", "Cat", "Dog"});
+        SetAnswers(document, 0, Language::Russian, {"Grey Owl", "Fox", "Cat", "Dog"});
+        QVERIFY(window->Save());
+        window->Undo().undo();
+        window->Undo().redo();
+        QVERIFY(window->Save());
+        document.SetAnswer(0, Language::English, 0, "Tawny Owl");
+        QVERIFY(window->Save());
+        QVERIFY(window->Save());
+        const fs::path ris = dir->Path() / "quiz/ris";
+        std::vector<std::string> files;
+        for (const auto& entry : fs::directory_iterator(ris))
+            files.push_back(entry.path().filename().string());
+        std::sort(files.begin(), files.end());
+        QCOMPARE(files, (std::vector<std::string>{"grey-owl.jpg", "ven.ani", "vru.ani"}));
+        QVERIFY(QuizDocument::Load(dir->Path() / "quiz").questions[0].picture == "grey-owl");
+        // Undone past the adding and redone, it is still the same picture.
+        for (int i = 0; i < 10; ++i)
+            window->Undo().undo();
+        QCOMPARE(document.Count(), 0);
+        for (int i = 0; i < 10; ++i)
+            window->Undo().redo();
+        QCOMPARE(document.PictureName(0), QString("grey-owl"));
+        QVERIFY(!document.PictureToWrite(0));
+    }
+
+    // Letters typed through the real fields: one undo step per field.
+    void lettersTypedIntoAFieldAreOneUndoStep()
+    {
+        window->AddPictures({Photo(*dir, "a.png")});
+        QTRY_COMPARE(window->Document().Count(), 1);
+        window->SelectQuestion(0);
+        const int steps = window->Undo().count();
+        QLineEdit* right = window->AnswerField(Language::English, 0);
+        right->setFocus();
+        QTest::keyClicks(right, "Owl");
+        QLineEdit* wrong = window->AnswerField(Language::English, 1);
+        wrong->setFocus();
+        QTest::keyClicks(wrong, "Fox");
+        QCOMPARE(window->Questions()[0].english[0], QString("Owl"));
+        QCOMPARE(window->Questions()[0].english[1], QString("Fox"));
+        QCOMPARE(window->Undo().count(), steps + 2);
+        QTest::keySequence(window.get(), QKeySequence::Undo);
+        QCOMPARE(window->Questions()[0].english[1], QString());
+        QCOMPARE(wrong->text(), QString());
+        QCOMPARE(window->Questions()[0].english[0], QString("Owl"));
+        // Redo by each of its keys, none of them ambiguous.
+        for (const QKeySequence& redo : {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}) {
+            QTest::keySequence(window.get(), redo);
+            QCOMPARE(window->Questions()[0].english[1], QString("Fox"));
+            QTest::keySequence(window.get(), QKeySequence::Undo);
+            QCOMPARE(window->Questions()[0].english[1], QString());
+        }
+    }
+
+    void tabGoesDownALanguagesColumn()
+    {
+        window->AddPictures({Photo(*dir, "a.png")});
+        QTRY_COMPARE(window->Document().Count(), 1);
+        window->SelectQuestion(0);
+        window->AnswerField(Language::English, 0)->setFocus();
+        const std::vector<std::pair<Language, int>> walk = {{Language::English, 1}, {Language::English, 2},
+                                                            {Language::English, 3}, {Language::Russian, 0},
+                                                            {Language::Russian, 1}};
+        for (const auto& [language, row] : walk) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), window->AnswerField(language, row));
+        }
+    }
+
+    void clickingAFindingSelectsItsQuestion()
+    {
+        window->AddPictures({Photo(*dir, "a.png"), Photo(*dir, "b.png"), Photo(*dir, "c.png")});
+        QTRY_COMPARE(window->Document().Count(), 3);
+        for (int question : {0, 2}) {
+            const QString animal = question == 0 ? "Owl" : "Fox";
+            SetAnswers(window->Document(), question, Language::English, {animal, "Cat", "Dog", "Cow"});
+            SetAnswers(window->Document(), question, Language::Russian, {animal, "Cat", "Dog", "Cow"});
+        }
+        window->SelectQuestion(0);
+        window->CheckNow();
+        QTreeWidget* findings = window->FindingsView();
+        QCOMPARE(findings->topLevelItemCount(), 1);  // grouped: question 2 alone
+        QTreeWidgetItem* group = findings->topLevelItem(0);
+        QVERIFY(group->text(0).startsWith("Question 2"));
+        QCOMPARE(group->childCount(), 8);
+        const QRect where = findings->visualItemRect(group->child(3));
+        QTest::mouseClick(findings->viewport(), Qt::LeftButton, {}, where.center());
+        QCOMPARE(window->CurrentQuestion(), 1);
+    }
+
+    // Ctrl+V with the focus in an answer field: a picture on the clipboard
+    // and no text makes a new question; text is pasted as text.
+    void aPictureIsPastedWhateverTheFocus()
+    {
+        window->AddPictures({Photo(*dir, "a.png")});
+        QTRY_COMPARE(window->Document().Count(), 1);
+        window->SelectQuestion(0);
+        QLineEdit* field = window->AnswerField(Language::Russian, 2);
+        field->setFocus();
+        QApplication::clipboard()->setImage(testing::MakePhotoLikePicture(300, 200));
+        QTest::keySequence(field, QKeySequence::Paste);
+        QCOMPARE(window->Document().Count(), 2);
+        window->AnswerField(Language::Russian, 2)->setFocus();
+        QApplication::clipboard()->setText("Cat");
+        QTest::keySequence(window->AnswerField(Language::Russian, 2), QKeySequence::Paste);
+        QCOMPARE(window->Document().Count(), 2);
+        QCOMPARE(window->AnswerField(Language::Russian, 2)->text(), QString("Cat"));
+    }
+
+    // A pipe chosen as a photo is refused at once, a photo too large for
+    // Qt's image memory limit is read reduced, and adding can be stopped.
+    void addingNeverHangsAndLargePhotosAreRead()
+    {
+        const std::string fifo = (dir->Path() / "pipe.jpg").string();
+        QCOMPARE(::mkfifo(fifo.c_str(), 0600), 0);
+        const int limit = QImageReader::allocationLimit();
+        QImageReader::setAllocationLimit(8);  // megabytes: a 2400 x 1800 photo needs 17 in full
+        window->AddPictures({QString::fromStdString(fifo), Photo(*dir, "large.jpg", 2400, 1800)});
+        QTRY_COMPARE(window->Document().Count(), 1);
+        QImageReader::setAllocationLimit(limit);
+        QCOMPARE(window->Questions()[0].photo->size(), QSize(kKeptPhotoSide, 900));
+        QTRY_VERIFY(window->findChild<QMessageBox*>("addingProblems") != nullptr);
+        QVERIFY(window->findChild<QMessageBox*>("addingProblems")->text().contains("pipe.jpg: not a plain file"));
+
+        QStringList many;
+        for (int i = 0; i < 6; ++i)
+            many.append(Photo(*dir, "p" + std::to_string(i) + ".png"));
+        window->AddPictures(many);
+        window->CancelAdding();
+        QTRY_VERIFY(!window->Adding());
+        QCOMPARE(window->Document().Count(), 1);  // stopped: nothing half added
+    }
+
+    // A very long answer gives a short, unique picture name.
+    void aLongAnswerStillSaves()
+    {
+        window->AddPictures({Photo(*dir, "a.png"), Photo(*dir, "b.png")});
+        QTRY_COMPARE(window->Document().Count(), 2);
+        const QString longAnswer(300, u'w');
+        for (int question : {0, 1}) {
+            SetAnswers(window->Document(), question, Language::English, {longAnswer, "Cat", "Dog", "Cow"});
+            SetAnswers(window->Document(), question, Language::Russian, {longAnswer, "Cat", "Dog", "Cow"});
+        }
+        QVERIFY(window->Save());
+        const QString first = window->Document().PictureName(0);
+        const QString second = window->Document().PictureName(1);
+        QVERIFY(first != second);
+        QVERIFY(first.size() <= 64 && second.size() <= 64);
+        QVERIFY(fs::exists(dir->Path() / "quiz/ris" / (second.toStdString() + ".jpg")));
+    }
+
+    // The questions after an empty line are shown as never asked; removing
+    // the line is one step, undone like any other.
+    void questionsNeverAskedAreShownAndTheLineRemoved()
+    {
+        const fs::path quiz = dir->Path() / "lined";
+        fs::create_directories(quiz);
+        fs::copy(fs::path(PELNORA_SAMPLE) / "ris", quiz / "ris", fs::copy_options::recursive);
+        std::string english = testing::FileBytes(quiz / "ris/ven.ani");
+        english.insert(english.find("hedgehog\r\n"), "\r\n");
+        std::ofstream(quiz / "ris/ven.ani", std::ios::binary) << english;
+        QVERIFY(window->OpenQuiz(QString::fromStdString(quiz.string())));
+        QCOMPARE(window->Document().Count(), 12);
+        const QAbstractItemModel* list = window->QuestionList()->model();
+        QVERIFY(!list->index(0, 0).data().toString().contains("never asked"));
+        QVERIFY(list->index(1, 0).data().toString().contains("never asked: after an empty line"));
+        QVERIFY(list->index(11, 0).data().toString().contains("never asked: after an empty line"));
+        window->Document().RemoveEmptyLine(Language::English);
+        QVERIFY(!list->index(11, 0).data().toString().contains("never asked"));
+        window->Undo().undo();
+        QVERIFY(list->index(11, 0).data().toString().contains("never asked"));
     }
 
 private:

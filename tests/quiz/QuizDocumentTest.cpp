@@ -1,6 +1,7 @@
 #include "TempFolder.h"
 #include "engine/QuizGame.h"
 #include "platform/JpegDecoder.h"
+#include "platform/JpegEncoder.h"
 #include "quiz/QuizDocument.h"
 
 #include <gtest/gtest.h>
@@ -17,13 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Bytes(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
+using testing::FileBytes;
 
 void CopySample(const testing::TempFolder& dir)
 {
@@ -46,16 +41,16 @@ TEST(QuizDocument, OpenedAndSavedUnchangedTheSampleStaysByteForByte)
 {
     testing::TempFolder dir;
     CopySample(dir);
-    const std::string english = Bytes(dir / "ris/ven.ani");
-    const std::string russian = Bytes(dir / "ris/vru.ani");
+    const std::string english = FileBytes(dir / "ris/ven.ani");
+    const std::string russian = FileBytes(dir / "ris/vru.ani");
     QuizDocument document = QuizDocument::Load(dir.Path());
     ASSERT_EQ(document.questions.size(), 12u);
     EXPECT_EQ(document.questions[0].picture, "owl");
     EXPECT_EQ(document.questions[0].english[0], "Owl");
     EXPECT_EQ(document.questions[0].russian[0], QString::fromUtf8("Сова"));
     document.Save(dir.Path());
-    EXPECT_EQ(Bytes(dir / "ris/ven.ani"), english);
-    EXPECT_EQ(Bytes(dir / "ris/vru.ani"), russian);
+    EXPECT_EQ(FileBytes(dir / "ris/ven.ani"), english);
+    EXPECT_EQ(FileBytes(dir / "ris/vru.ani"), russian);
 }
 
 // A quiz from Windows stays Windows-1251, so older copies still play it.
@@ -67,13 +62,13 @@ TEST(QuizDocument, AWindows1251QuizStaysWindows1251)
     document.questions[0].russian[0] = QString::fromUtf8("Филин");
     document.questions.pop_back();
     document.Save(dir.Path());
-    const std::string russian = Bytes(dir / "ris/vru.ani");
+    const std::string russian = FileBytes(dir / "ris/vru.ani");
     EXPECT_EQ(russian.substr(0, 4), "11\r\n");  // the count follows the questions
     EXPECT_NE(russian.find("\xD4\xE8\xEB\xE8\xED\r\n"), std::string::npos);  // "Филин" in Windows-1251
     EXPECT_EQ(russian.find("\xD0"), std::string::npos);                     // and no UTF-8
     const auto captions = FirstQuestion(dir.Path(), Language::Russian);
     EXPECT_NE(std::find(captions.begin(), captions.end(), "Филин"), captions.end());
-    EXPECT_EQ(Bytes(dir / "ris/ven.ani").substr(0, 4), "11\r\n");
+    EXPECT_EQ(FileBytes(dir / "ris/ven.ani").substr(0, 4), "11\r\n");
 }
 
 // A new quiz: UTF-8 with CR LF, its pictures baseline JPEGs the game shows,
@@ -82,6 +77,7 @@ TEST(QuizDocument, ANewQuizIsWrittenAsTheGameReadsIt)
 {
     testing::TempFolder dir;
     QuizDocument document = QuizDocument::New();
+    QuizSaveOptions options;
     for (const char* animal : {"Big Owl!", "Fox"}) {
         EditedQuestion question;
         question.english = {animal, "Cat", "Dog", "Cow"};
@@ -90,13 +86,13 @@ TEST(QuizDocument, ANewQuizIsWrittenAsTheGameReadsIt)
         question.picture = QString::fromStdString(document.FreePictureName(question.english[0], dir / "ris"));
         QImage picture(464, 464, QImage::Format_RGB32);
         picture.fill(qRgb(30, 120, 200));
-        question.newPicture = picture;
+        options.pictures.push_back({question.picture.toStdString() + ".jpg", platform::EncodeJpeg(picture)});
         document.questions.push_back(question);
     }
     EXPECT_EQ(document.questions[0].picture, "big-owl");
-    document.Save(dir.Path());
-    EXPECT_EQ(Bytes(dir / "ris/ven.ani"), "2\r\nbig-owl\r\nBig Owl!\r\nCat\r\nDog\r\nCow\r\nfox\r\nFox\r\nCat\r\nDog\r\nCow\r\n");
-    EXPECT_NE(Bytes(dir / "ris/vru.ani").find("\xD0\xA1\xD0\xBE\xD0\xB2\xD0\xB0\r\n"), std::string::npos);
+    EXPECT_EQ(document.Save(dir.Path(), options), QuizDocument::SaveStop::None);
+    EXPECT_EQ(FileBytes(dir / "ris/ven.ani"), "2\r\nbig-owl\r\nBig Owl!\r\nCat\r\nDog\r\nCow\r\nfox\r\nFox\r\nCat\r\nDog\r\nCow\r\n");
+    EXPECT_NE(FileBytes(dir / "ris/vru.ani").find("\xD0\xA1\xD0\xBE\xD0\xB2\xD0\xB0\r\n"), std::string::npos);
     platform::JpegFacts facts;
     platform::DecodeJpegFile((dir / "ris/big-owl.jpg").string(), QSize(232, 232), &facts);
     EXPECT_EQ(facts.size, QSize(464, 464));
@@ -138,7 +134,7 @@ TEST(QuizDocument, AFailedSaveLeavesTheOldQuizWhole)
 {
     testing::TempFolder dir;
     CopySample(dir);
-    const std::string english = Bytes(dir / "ris/ven.ani");
+    const std::string english = FileBytes(dir / "ris/ven.ani");
     QuizDocument document = QuizDocument::Load(dir.Path());
     document.questions[0].english[1] = "Eagle";
     const auto halfThenFail = [](int descriptor, const std::string& bytes) {
@@ -146,12 +142,16 @@ TEST(QuizDocument, AFailedSaveLeavesTheOldQuizWhole)
         errno = ENOSPC;
         return wrote < 0 && false;
     };
-    EXPECT_THROW(document.Save(dir.Path(), halfThenFail), std::runtime_error);
-    EXPECT_EQ(Bytes(dir / "ris/ven.ani"), english);
-    for (const auto& entry : fs::directory_iterator(dir / "ris"))
-        EXPECT_NE(entry.path().filename().string().front(), '.') << entry.path();
+    QuizSaveOptions failing;
+    failing.write = halfThenFail;
+    EXPECT_THROW(document.Save(dir.Path(), failing), std::runtime_error);
+    EXPECT_EQ(FileBytes(dir / "ris/ven.ani"), english);
+    for (const fs::path& folder : {dir.Path(), dir / "ris"}) {
+        for (const auto& entry : fs::directory_iterator(folder))
+            EXPECT_NE(entry.path().filename().string().front(), '.') << entry.path();
+    }
     document.Save(dir.Path());  // and a later save goes through
-    EXPECT_NE(Bytes(dir / "ris/ven.ani").find("Eagle"), std::string::npos);
+    EXPECT_NE(FileBytes(dir / "ris/ven.ani").find("Eagle"), std::string::npos);
 }
 
 TEST(QuizDocument, PictureNamesAreSafeAndFree)

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <stdexcept>
 
 namespace pelnora::testing {
@@ -28,6 +29,12 @@ void TempFolder::Write(const std::string& relativePath, const std::string& bytes
     out << bytes;
     if (!out)
         throw std::runtime_error("cannot write " + file.string());
+}
+
+std::string FileBytes(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 }  // namespace pelnora::testing

@@ -25,4 +25,7 @@ private:
     std::filesystem::path path_;
 };
 
+// The whole of a file's bytes; empty when it cannot be read.
+std::string FileBytes(const std::filesystem::path& path);
+
 }  // namespace pelnora::testing

@@ -1,0 +1,368 @@
+#include "editor/EditorDocument.h"
+
+#include "editor/EditCommands.h"
+#include "editor/PictureCrop.h"
+#include "engine/Cp1251Codec.h"
+#include "engine/QuizFiles.h"
+#include "platform/JpegEncoder.h"
+
+#include <QCoreApplication>
+
+#include <stdexcept>
+
+namespace pelnora::editor {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("EditorDocument", text);
+}
+
+}  // namespace
+
+EditorDocument::EditorDocument(QObject* parent) : QObject(parent)
+{
+    connect(&undo_, &QUndoStack::indexChanged, this, &EditorDocument::Changed);
+    connect(&watcher_, &QFileSystemWatcher::fileChanged, this, &EditorDocument::DiskChanged);
+    connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, &EditorDocument::DiskChanged);
+}
+
+EditorDocument::~EditorDocument()
+{
+    // The commands refer to the document: they go first.
+    undo_.clear();
+}
+
+void EditorDocument::New()
+{
+    Adopt(QuizDocument::New());
+}
+
+void EditorDocument::Open(const fs::path& quizFolder)
+{
+    Adopt(QuizDocument::Load(quizFolder));
+}
+
+void EditorDocument::Reload()
+{
+    if (Folder())
+        Open(*Folder());
+}
+
+void EditorDocument::Adopt(QuizDocument quiz)
+{
+    undo_.clear();
+    quiz_ = std::move(quiz);
+    written_.clear();
+    pictures_.reset();
+    if (Folder())
+        pictures_.emplace(*Folder() / kPictureFolder);
+    toldOfChange_ = false;
+    Watch();
+    emit QuizReset();
+    emit Changed();
+}
+
+// The quiz folder, ris and both files: a change by another program is
+// offered for reloading as soon as it happens.
+void EditorDocument::Watch()
+{
+    if (!watcher_.files().isEmpty())
+        watcher_.removePaths(watcher_.files());
+    if (!watcher_.directories().isEmpty())
+        watcher_.removePaths(watcher_.directories());
+    if (!Folder())
+        return;
+    QStringList paths{QString::fromStdString((*Folder() / kPictureFolder).string())};
+    for (const Language language : {Language::English, Language::Russian}) {
+        const fs::path file = QuestionFilePath(*Folder(), language);
+        if (fs::exists(file))
+            paths.append(QString::fromStdString(file.string()));
+    }
+    watcher_.addPaths(paths);
+}
+
+void EditorDocument::DiskChanged()
+{
+    const std::vector<Language> changed = quiz_.ChangedOnDisk();
+    // A file replaced by a rename is no longer watched: watch it again.
+    Watch();
+    if (changed.empty() || toldOfChange_)
+        return;
+    toldOfChange_ = true;
+    QStringList files;
+    for (const Language language : changed)
+        files.append(QString::fromStdString(QuestionFileInQuiz(language).generic_string()));
+    emit ChangedOnDisk(files);
+}
+
+bool EditorDocument::NeverAsked(int question) const
+{
+    return question >= AskedCount();
+}
+
+int EditorDocument::AskedCount() const
+{
+    std::size_t asked = quiz_.questions.size();
+    for (const Language language : {Language::English, Language::Russian}) {
+        if (const auto at = quiz_.EmptyLineAt(language))
+            asked = std::min(asked, *at);
+    }
+    return static_cast<int>(asked);
+}
+
+void EditorDocument::SetAnswer(int question, Language language, int row, const QString& text)
+{
+    if (question < 0 || question >= Count())
+        return;
+    const QString& before = quiz_.questions[static_cast<std::size_t>(question)].Answers(language)[static_cast<std::size_t>(row)];
+    if (before == text)
+        return;
+    undo_.push(new AnswerEdit(*this, question, language, row, before, text));
+}
+
+void EditorDocument::AddQuestions(std::vector<EditedQuestion> added, const QString& what)
+{
+    if (added.empty())
+        return;
+    // Before an empty line, if there is one: a new question is meant to be asked.
+    undo_.push(new QuestionsInsert(*this, what, AskedCount(), std::move(added), false));
+}
+
+void EditorDocument::RemoveQuestion(int question)
+{
+    if (question < 0 || question >= Count())
+        return;
+    undo_.push(new QuestionsInsert(*this, Tr("Delete question"), question,
+                                   {quiz_.questions[static_cast<std::size_t>(question)]}, true));
+}
+
+void EditorDocument::MoveQuestion(int from, int to)
+{
+    if (from < 0 || to < 0 || from >= Count() || to >= Count() || from == to)
+        return;
+    undo_.push(new QuestionMove(*this, from, to));
+}
+
+void EditorDocument::SetCrop(int question, const QRect& square)
+{
+    if (question < 0 || question >= Count())
+        return;
+    const EditedQuestion& edited = quiz_.questions[static_cast<std::size_t>(question)];
+    if (!edited.photo || edited.square == square)
+        return;
+    undo_.push(new PictureEdit(*this, Tr("Move the crop frame"), question, edited.photo, edited.square, edited.photo,
+                               square, true));
+}
+
+void EditorDocument::CropAgain(int question, std::shared_ptr<const QImage> picture)
+{
+    if (question < 0 || question >= Count() || !picture || !Folder())
+        return;
+    const EditedQuestion& edited = quiz_.questions[static_cast<std::size_t>(question)];
+    // What is on disk is the whole of this picture: nothing to write until the frame moves.
+    written_[picture] = {edited.picture, picture->rect(), *Folder()};
+    undo_.push(new PictureEdit(*this, Tr("Crop the picture again"), question, edited.photo, edited.square, picture,
+                               picture->rect(), false));
+}
+
+void EditorDocument::FillEmptyLanguage()
+{
+    std::vector<AnswersEdit::Change> changes;
+    for (int i = 0; i < Count(); ++i) {
+        const EditedQuestion& question = quiz_.questions[static_cast<std::size_t>(i)];
+        for (int row = 0; row < 4; ++row) {
+            const QString& english = question.english[static_cast<std::size_t>(row)];
+            const QString& russian = question.russian[static_cast<std::size_t>(row)];
+            if (russian.isEmpty() && !english.isEmpty())
+                changes.push_back({i, Language::Russian, row, russian, english});
+            else if (english.isEmpty() && !russian.isEmpty())
+                changes.push_back({i, Language::English, row, english, russian});
+        }
+    }
+    if (!changes.empty())
+        undo_.push(new AnswersEdit(*this, Tr("Fill the empty language"), std::move(changes)));
+}
+
+void EditorDocument::RemoveEmptyLine(Language language)
+{
+    EmptyLines after = EmptyLinesNow();
+    after[language == Language::English ? 0 : 1].reset();
+    if (after != EmptyLinesNow())
+        undo_.push(new EmptyLineEdit(*this, Tr("Remove the empty line"), EmptyLinesNow(), after));
+}
+
+QString EditorDocument::PictureName(int question) const
+{
+    const EditedQuestion& edited = quiz_.questions[static_cast<std::size_t>(question)];
+    if (!edited.picture.isEmpty())
+        return edited.picture;
+    if (const auto found = written_.find(edited.photo); found != written_.end() && Folder() &&
+                                                         found->second.folder == *Folder())
+        return found->second.name;
+    return QStringLiteral("new-picture-%1").arg(question + 1);
+}
+
+bool EditorDocument::PictureToWrite(int question) const
+{
+    const EditedQuestion& edited = quiz_.questions[static_cast<std::size_t>(question)];
+    if (!edited.photo)
+        return false;
+    const auto found = written_.find(edited.photo);
+    return found == written_.end() || !Folder() || found->second.folder != *Folder() ||
+           found->second.square != edited.square;
+}
+
+std::set<std::string> EditorDocument::PendingPictureNames() const
+{
+    std::set<std::string> names;
+    for (int i = 0; i < Count(); ++i) {
+        if (PictureToWrite(i))
+            names.insert(PictureName(i).toStdString());
+    }
+    return names;
+}
+
+std::string EditorDocument::Rendered(Language language) const
+{
+    return quiz_.Rendered(language, [this](std::size_t i) { return PictureName(static_cast<int>(i)); });
+}
+
+QString EditorDocument::LostLetters(Language language) const
+{
+    return quiz_.LostLetters(language, [this](std::size_t i) { return PictureName(static_cast<int>(i)); });
+}
+
+QuizDocument::SaveStop EditorDocument::Save(const fs::path& quizFolder, const SaveChoices& choices)
+{
+    const fs::path pictureFolder = quizFolder / kPictureFolder;
+    const bool sameFolder = Folder() && *Folder() == quizFolder;
+    // New pictures are named after their English answer, once for good.
+    std::vector<QString> names(quiz_.questions.size());
+    std::set<std::string> taken;
+    for (const auto& [photo, written] : written_) {
+        if (written.folder == quizFolder)
+            taken.insert(written.name.toLower().toStdString());
+    }
+    QuizSaveOptions options;
+    std::map<fs::path, int> pictureOf;  // which question writes which picture
+    for (std::size_t i = 0; i < quiz_.questions.size(); ++i) {
+        const EditedQuestion& question = quiz_.questions[i];
+        if (!question.picture.isEmpty()) {
+            names[i] = question.picture;
+        } else if (const auto found = written_.find(question.photo);
+                   found != written_.end() && found->second.folder == quizFolder) {
+            names[i] = found->second.name;
+        } else {
+            names[i] = QString::fromStdString(quiz_.FreePictureName(question.english[0], pictureFolder, taken));
+            taken.insert(names[i].toLower().toStdString());
+        }
+        const auto found = written_.find(question.photo);
+        const bool write = question.photo && (!sameFolder || found == written_.end() ||
+                                              found->second.folder != quizFolder ||
+                                              found->second.square != question.square);
+        if (!write)
+            continue;
+        const auto place = PicturePlaceOf(names[i].toStdString());
+        if (!place)
+            throw std::runtime_error(Tr("Question %1: its picture name \"%2\" cannot be used")
+                                         .arg(i + 1)
+                                         .arg(names[i])
+                                         .toStdString());
+        fs::path relative;
+        for (const std::string& folder : place->folders)
+            relative /= folder;
+        relative /= place->fileName;
+        options.pictures.push_back({relative, platform::EncodeJpeg(Cropped(*question.photo, question.square))});
+        pictureOf[relative.lexically_normal()] = static_cast<int>(i);
+    }
+    options.nameOf = [&names](std::size_t i) { return names[i]; };
+    options.replaceAnotherQuiz = choices.replaceAnotherQuiz;
+    options.overwriteChangesOnDisk = choices.overwriteChangesOnDisk;
+    options.loseLetters = choices.loseLetters;
+    options.step = choices.step;
+    options.write = choices.write;
+    QuizDocument::SaveStop stop = QuizDocument::SaveStop::None;
+    try {
+        stop = quiz_.Save(quizFolder, options);
+    } catch (const FolderReplacement::FileError& error) {
+        const auto question = pictureOf.find(error.file);
+        if (question == pictureOf.end())
+            throw;
+        throw std::runtime_error(Tr("Question %1 (%2): ").arg(question->second + 1).arg(names[static_cast<std::size_t>(question->second)]).toStdString() + error.what());
+    }
+    if (stop != QuizDocument::SaveStop::None)
+        return stop;
+    for (std::size_t i = 0; i < quiz_.questions.size(); ++i) {
+        const EditedQuestion& question = quiz_.questions[i];
+        if (question.photo)
+            written_[question.photo] = {names[i], question.square, quizFolder};
+    }
+    pictures_.emplace(pictureFolder);
+    undo_.setClean();
+    toldOfChange_ = false;
+    Watch();
+    emit Saved(QString::fromStdString(quizFolder.string()));
+    emit Changed();
+    return stop;
+}
+
+void EditorDocument::PutAnswer(int question, Language language, int row, const QString& text)
+{
+    quiz_.questions[static_cast<std::size_t>(question)].Answers(language)[static_cast<std::size_t>(row)] = text;
+    emit AnswersChanged(question);
+    emit Touched(question);
+}
+
+void EditorDocument::PutPicture(int question, std::shared_ptr<const QImage> photo, const QRect& square)
+{
+    EditedQuestion& edited = quiz_.questions[static_cast<std::size_t>(question)];
+    edited.photo = std::move(photo);
+    edited.square = square;
+    emit PictureChanged(question);
+    emit Touched(question);
+}
+
+void EditorDocument::PutQuestions(int at, const std::vector<EditedQuestion>& questions)
+{
+    emit AboutToInsert(at, at + static_cast<int>(questions.size()) - 1);
+    quiz_.questions.insert(quiz_.questions.begin() + at, questions.begin(), questions.end());
+    emit Inserted();
+}
+
+std::vector<EditedQuestion> EditorDocument::TakeQuestions(int at, int count)
+{
+    emit AboutToRemove(at, at + count - 1);
+    std::vector<EditedQuestion> taken(quiz_.questions.begin() + at, quiz_.questions.begin() + at + count);
+    quiz_.questions.erase(quiz_.questions.begin() + at, quiz_.questions.begin() + at + count);
+    emit Removed();
+    return taken;
+}
+
+void EditorDocument::PutMove(int from, int to)
+{
+    emit AboutToMove(from, to);
+    EditedQuestion moved = std::move(quiz_.questions[static_cast<std::size_t>(from)]);
+    quiz_.questions.erase(quiz_.questions.begin() + from);
+    quiz_.questions.insert(quiz_.questions.begin() + to, std::move(moved));
+    emit Moved();
+}
+
+EditorDocument::EmptyLines EditorDocument::EmptyLinesNow() const
+{
+    return {quiz_.EmptyLineAt(Language::English), quiz_.EmptyLineAt(Language::Russian)};
+}
+
+void EditorDocument::PutEmptyLines(const EmptyLines& lines)
+{
+    if (lines == EmptyLinesNow())
+        return;
+    quiz_.SetEmptyLineAt(Language::English, lines[0]);
+    quiz_.SetEmptyLineAt(Language::Russian, lines[1]);
+    emit EmptyLinesChanged();
+}
+
+}  // namespace pelnora::editor
