@@ -52,6 +52,8 @@ public:
     void AddPictures(const QStringList& files);
     void CancelAdding();
     bool Adding() const;
+    // The checker is at work on a worker thread.
+    bool Checking() const { return checking_.isRunning() || checkSoon_.isActive(); }
 
     EditorDocument& Document() { return document_; }
     const std::vector<EditedQuestion>& Questions() const { return document_.Questions(); }
