@@ -429,7 +429,8 @@ bool EditorWindow::OpenQuiz(const QString& folder)
     setWindowFilePath(QString::fromStdString(opening.folder->Root().string()));
     UpdateActions();
     SelectQuestion(0);
-    CheckNow();
+    // The checker decodes every picture: the window is usable meanwhile.
+    CheckInBackground();
     return true;
 }
 
@@ -663,7 +664,7 @@ bool EditorWindow::SaveInto(const fs::path& quizFolder)
             Preferences::RememberQuiz(quizFolder);
             setWindowFilePath(where);
             diskBar_->hide();
-            CheckNow();
+            CheckInBackground();
             statusBar()->showMessage(tr("Saved"), 3000);
             return true;
         case QuizDocument::SaveStop::AnotherQuizThere: {
