@@ -4,6 +4,8 @@
 
 #include <QGuiApplication>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 #include <QScreen>
 
 #include <algorithm>
@@ -78,9 +80,14 @@ void DesignedWindow::ZoomControls(double zoom, QPoint offset)
 
 void DesignedWindow::SetIcon(std::initializer_list<const char*> pictures)
 {
+    // Read as PNG by name: left to guess, Qt loads every image-format plugin
+    // and its libraries at start-up, for pictures the program never shows.
     QIcon icon;
-    for (const char* picture : pictures)
-        icon.addFile(QString::fromLatin1(picture));
+    for (const char* picture : pictures) {
+        QImageReader reader(QString::fromLatin1(picture), "png");
+        reader.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
+    }
     setWindowIcon(icon);
 }
 
