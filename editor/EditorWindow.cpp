@@ -450,10 +450,10 @@ int EditorWindow::CurrentQuestion() const
 void EditorWindow::SelectQuestion(int index)
 {
     if (index >= 0 && index < document_.Count()) {
+        // Already shown: its fields and picture follow their own signals, so
+        // a letter typed decodes no picture.
         if (index != CurrentQuestion())
             questionList_->setCurrentIndex(model_->index(index));
-        else
-            ShowQuestion(index);
     } else {
         ShowQuestion(CurrentQuestion());
     }
