@@ -3,14 +3,16 @@
 #include "platform/JpegDecoder.h"
 #include "quiz/QuizLayout.h"
 
+#include <QMimeDatabase>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentMap>
+
 #include <unistd.h>
 
-#include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
-#include <thread>
+#include <utility>
 
 namespace pelnora::checker {
 
@@ -36,7 +38,7 @@ PictureVerdict Check(const std::string& path)
         if (NoJpegAtAll(error.MessageCode())) {
             verdict.problem = PictureVerdict::Problem::NotJpeg;
             std::ifstream in(path, std::ios::binary);
-            std::string start(16, '\0');
+            std::string start(64, '\0');
             in.read(start.data(), static_cast<std::streamsize>(start.size()));
             start.resize(static_cast<std::size_t>(in.gcount()));
             verdict.otherType = PictureFileType(start);
@@ -64,41 +66,26 @@ PictureVerdict Check(const std::string& path)
 
 std::string PictureFileType(const std::string& start)
 {
-    const auto startsWith = [&start](std::string_view signature, std::size_t at = 0) {
-        return start.size() >= at + signature.size() && std::string_view(start).substr(at, signature.size()) == signature;
+    // The picture formats a parent's camera or phone may have saved under
+    // the name .jpg, by the names parents know them by.
+    static constexpr std::pair<const char*, const char*> kKnown[] = {
+        {"image/png", "PNG"}, {"image/gif", "GIF"},   {"image/webp", "WebP"},
+        {"image/bmp", "BMP"}, {"image/heif", "HEIC"}, {"image/tiff", "TIFF"},
     };
-    if (startsWith("\x89PNG"))
-        return "PNG";
-    if (startsWith("GIF8"))
-        return "GIF";
-    if (startsWith("RIFF") && startsWith("WEBP", 8))
-        return "WebP";
-    if (startsWith("BM"))
-        return "BMP";
-    if (startsWith("ftyp", 4) && (startsWith("heic", 8) || startsWith("heix", 8) || startsWith("mif1", 8) ||
-                                  startsWith("msf1", 8) || startsWith("hevc", 8)))
-        return "HEIC";
-    if (startsWith("II*") || startsWith("MM\0*"))
-        return "TIFF";
+    const QMimeType type = QMimeDatabase().mimeTypeForData(QByteArray::fromStdString(start));
+    for (const auto& [mimeType, name] : kKnown) {
+        if (type.inherits(QString::fromLatin1(mimeType)))
+            return name;
+    }
     return {};
 }
 
 std::vector<PictureVerdict> CheckPictures(const std::vector<std::string>& paths, unsigned workers)
 {
-    std::vector<PictureVerdict> verdicts(paths.size());
-    if (workers == 0)
-        workers = std::max(1u, std::thread::hardware_concurrency());
-    workers = std::min<unsigned>(workers, static_cast<unsigned>(std::max<std::size_t>(paths.size(), 1)));
-    std::atomic<std::size_t> next{0};
-    auto work = [&] {
-        for (std::size_t i = next++; i < paths.size(); i = next++)
-            verdicts[i] = Check(paths[i]);
-    };
-    std::vector<std::jthread> threads;
-    for (unsigned i = 1; i < workers; ++i)
-        threads.emplace_back(work);
-    work();
-    return verdicts;
+    QThreadPool pool;
+    if (workers != 0)
+        pool.setMaxThreadCount(static_cast<int>(workers));
+    return QtConcurrent::blockingMapped<std::vector<PictureVerdict>>(&pool, paths, Check);
 }
 
 }  // namespace pelnora::checker

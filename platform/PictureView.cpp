@@ -4,6 +4,7 @@
 
 #include <QPainter>
 #include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <cmath>
@@ -39,9 +40,17 @@ QThreadPool& PictureDecodeWorkers()
     return pool;
 }
 
+PictureLoader::PictureLoader(PictureView& owner)
+    : owner_(owner)
+    , watcher_(new QFutureWatcher<Decoded>(&owner))
+{
+    QObject::connect(watcher_, &QFutureWatcherBase::finished, &owner, [this] { Finish(); });
+}
+
 void PictureLoader::ShowPlaceholder()
 {
-    pending_.reset();
+    loading_ = false;
+    done_ = {};
     graphic_.reset();
     placeholder_ = true;
     owner_.update();
@@ -65,12 +74,10 @@ void PictureLoader::LoadJpegInBackground(QByteArray bytes, LoadDone done)
 void PictureLoader::StartInBackground(std::function<JpegPicture()> read, LoadDone done)
 {
     ShowPlaceholder();
-    auto promise = std::make_shared<std::promise<Decoded>>();
-    pending_ = std::make_unique<Pending>(Pending{promise->get_future().share(), std::move(done)});
     const QSize size = owner_.DeviceSize();
     const qreal ratio = owner_.devicePixelRatioF();
     // A dropped load runs on unseen and is thrown away; nothing waits for it.
-    PictureDecodeWorkers().start([promise, read = std::move(read), size, ratio] {
+    decoding_ = QtConcurrent::run(&PictureDecodeWorkers(), [read = std::move(read), size, ratio] {
         Decoded decoded;
         try {
             JpegPicture picture = read();
@@ -79,40 +86,37 @@ void PictureLoader::StartInBackground(std::function<JpegPicture()> read, LoadDon
         } catch (const std::exception& error) {
             decoded.problem = error.what();
         }
-        promise->set_value(std::move(decoded));
+        return decoded;
     });
-    if (poll_ == nullptr) {
-        poll_ = new QTimer(&owner_);
-        poll_->setInterval(10);
-        QObject::connect(poll_, &QTimer::timeout, &owner_, [this] { Poll(); });
-    }
-    poll_->start();
+    loading_ = true;
+    done_ = std::move(done);
+    watcher_->setFuture(decoding_);
 }
 
 bool PictureLoader::FinishLoading(std::chrono::milliseconds limit)
 {
-    if (pending_ && pending_->result.wait_for(limit) == std::future_status::ready)
-        Poll();
-    return pending_ == nullptr;
+    // The pool is the pictures' own: waiting for it waits for this load (and
+    // for a dropped one still running), never longer than `limit`.
+    if (loading_ && !decoding_.isFinished())
+        PictureDecodeWorkers().waitForDone(static_cast<int>(limit.count()));
+    Finish();
+    return !loading_;
 }
 
-void PictureLoader::Poll()
+void PictureLoader::Finish()
 {
-    if (!pending_ || pending_->result.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
-        if (!pending_)
-            poll_->stop();
+    if (!loading_ || !decoding_.isFinished())
         return;
-    }
-    poll_->stop();
-    const Pending finished = std::move(*pending_);
-    pending_.reset();
-    Decoded decoded = finished.result.get();
+    loading_ = false;
+    Decoded decoded = decoding_.result();
+    const LoadDone done = std::move(done_);
+    done_ = {};
     if (decoded.picture) {
         graphic_ = std::make_unique<JpegPicture>(std::move(*decoded.picture));
         owner_.update();
     }
-    if (finished.done)
-        finished.done(decoded.problem);
+    if (done)
+        done(decoded.problem);
 }
 
 PictureView::PictureView(QWidget* parent)

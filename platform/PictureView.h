@@ -1,14 +1,14 @@
 #pragma once
 
-#include "platform/PlainControl.h"
 #include "platform/JpegPicture.h"
+#include "platform/PlainControl.h"
 
+#include <QFuture>
+#include <QFutureWatcher>
 #include <QThreadPool>
-#include <QTimer>
 
 #include <chrono>
 #include <functional>
-#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,11 +22,12 @@ class PictureView;
 // picture.
 QThreadPool& PictureDecodeWorkers();
 
-// The picture of a picture control. A load decodes on a worker thread while
-// the placeholder shows, so no picture can hold up the window.
+// The picture of a picture view. A load decodes on a worker thread while
+// the placeholder shows, so no picture can hold up the window; the result
+// comes back to the GUI thread through a QFutureWatcher.
 class PictureLoader final {
 public:
-    explicit PictureLoader(PictureView& owner) : owner_(owner) {}
+    explicit PictureLoader(PictureView& owner);
 
     // Told on the GUI thread when a background load is over: an empty text
     // when the picture shows, else why it cannot.
@@ -40,7 +41,7 @@ public:
     // Waits up to `limit` for a background load to end, and shows it when it
     // has (running its LoadDone); true when no load is pending any more.
     bool FinishLoading(std::chrono::milliseconds limit);
-    bool Loading() const { return pending_ != nullptr; }
+    bool Loading() const { return loading_; }
 
     // A neutral drawing in place of any picture: never the picture before.
     void ShowPlaceholder();
@@ -53,19 +54,18 @@ private:
         std::optional<JpegPicture> picture;
         std::string problem;
     };
-    struct Pending {
-        std::shared_future<Decoded> result;
-        LoadDone done;
-    };
 
     void StartInBackground(std::function<JpegPicture()> read, LoadDone done);
-    void Poll();
+    // Shows the load once it has ended; a load dropped meanwhile is ignored.
+    void Finish();
 
     PictureView& owner_;
     std::unique_ptr<JpegPicture> graphic_;
     bool placeholder_ = false;
-    std::unique_ptr<Pending> pending_;
-    QTimer* poll_ = nullptr;
+    bool loading_ = false;
+    QFuture<Decoded> decoding_;
+    QFutureWatcher<Decoded>* watcher_;  // a child of the owner
+    LoadDone done_;
 };
 
 // Shows its picture stretched over the whole control, at the screen's own

@@ -2,41 +2,76 @@
 
 #include "engine/Quoting.h"
 
+#include <QCommandLineParser>
+
 #include <cstdio>
 
 namespace pelnora {
 
+namespace {
+
+CommandLine Wrong(const std::string& problem)
+{
+    return CommandLine{CommandLine::Action::Wrong, {}, {}, problem};
+}
+
+// An option's name as typed: "-v" for one letter, "--verbose" for more.
+std::string Typed(const QString& name)
+{
+    return (name.size() == 1 ? "-" : "--") + name.toStdString();
+}
+
+}  // namespace
+
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments,
                              const std::vector<std::pair<std::string, std::string>>& known)
 {
+    QCommandLineParser parser;
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption version(QStringLiteral("version"));
+    parser.addOption(help);
+    parser.addOption(version);
+    std::vector<std::pair<std::string, QCommandLineOption>> switches;
+    for (const auto& [name, shortName] : known) {
+        QStringList names{QString::fromStdString(name.substr(2))};
+        if (!shortName.empty())
+            names.append(QString::fromStdString(shortName.substr(1)));
+        switches.emplace_back(name, QCommandLineOption(names));
+        parser.addOption(switches.back().second);
+    }
+    QStringList words{QString()};  // where the program's name goes
+    for (const std::string& argument : arguments)
+        words.append(QString::fromLocal8Bit(argument));
+
+    // Told in our own words, so that whatever was typed is quoted safely.
+    if (!parser.parse(words)) {
+        const QStringList unknown = parser.unknownOptionNames();
+        return Wrong(unknown.isEmpty() ? QuotedUtf8(parser.errorText().toStdString())
+                                       : "unknown option \"" + QuotedUtf8(Typed(unknown.front())) + "\"");
+    }
     CommandLine line;
-    bool optionsOver = false;
-    const auto wrong = [](const std::string& problem) { return CommandLine{CommandLine::Action::Wrong, {}, {}, problem}; };
-    for (const std::string& argument : arguments) {
-        if (!optionsOver && argument == "--") {
-            optionsOver = true;
-        } else if (!optionsOver && (argument == "--help" || argument == "-h")) {
-            line.action = CommandLine::Action::Help;
-            return line;
-        } else if (!optionsOver && argument == "--version") {
-            line.action = CommandLine::Action::Version;
-            return line;
-        } else if (!optionsOver && argument.size() > 1 && argument[0] == '-') {
-            bool found = false;
-            for (const auto& [name, shortName] : known) {
-                if (argument == name || (!shortName.empty() && argument == shortName)) {
-                    line.switches.insert(name);
-                    found = true;
-                }
-            }
-            if (!found)
-                return wrong("unknown option \"" + QuotedUtf8(argument) + "\"");
-        } else if (!line.folder.empty()) {
-            return wrong("only one quiz folder can be given");
-        } else if (argument.empty()) {
-            return wrong("the quiz folder name is empty");
-        } else {
-            line.folder = argument;
+    if (parser.isSet(help)) {
+        line.action = CommandLine::Action::Help;
+        return line;
+    }
+    if (parser.isSet(version)) {
+        line.action = CommandLine::Action::Version;
+        return line;
+    }
+    for (const auto& [name, option] : switches) {
+        if (parser.isSet(option))
+            line.switches.insert(name);
+    }
+    const QStringList folders = parser.positionalArguments();
+    if (folders.size() > 1)
+        return Wrong("only one quiz folder can be given");
+    if (folders.size() == 1) {
+        if (folders.front().isEmpty())
+            return Wrong("the quiz folder name is empty");
+        // The folder's own bytes, which need not survive a trip through Unicode.
+        for (const std::string& argument : arguments) {
+            if (QString::fromLocal8Bit(argument) == folders.front())
+                line.folder = argument;
         }
     }
     return line;
