@@ -88,20 +88,20 @@ int main(int argc, char** argv)
     QuizWindow window{QuizFolder(quiz)};
     window.Show();
     QCoreApplication::processEvents();
-    window.englishBox->click();
+    window.Controls().englishBox->click();
 
     const char* cases[] = {"16-megapixel progressive photo", "sparse 899 MB picture",
                            "14000 x 14000 claimed by 700 bytes", "three answers of 1 MiB", "a plain picture"};
     double worst = 0;
     for (const char* name : cases) {
         const int boxesBefore = boxes.messages;
-        const bench::Stall stall = bench::MeasureStall([&] { window.nextButton->click(); },
+        const bench::Stall stall = bench::MeasureStall([&] { window.Controls().nextButton->click(); },
                                     [&] { return window.Game().phase == GamePhase::Asking &&
-                                                 !window.picture->Picture().Loading(); });
+                                                 !window.Controls().picture->Picture().Loading(); });
         std::printf("%-36s worst event-loop stall %7.1f ms, question and picture ready after %7.1f ms%s\n", name,
                     stall.worstMs, stall.totalMs, boxes.messages > boxesBefore ? " (picture missing: placeholder)" : "");
         worst = std::max(worst, stall.worstMs);
-        window.answerButtons[0]->click();
+        window.Controls().answerButtons[0]->click();
         QCoreApplication::processEvents();
     }
     std::printf("worst stall %.1f ms (target at most 100 ms)\n", worst);

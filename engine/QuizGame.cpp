@@ -17,12 +17,13 @@ QuizGame::QuizGame(std::filesystem::path quizFolder, std::unique_ptr<RandomSourc
 {
 }
 
-void QuizGame::ChooseLanguage(Language language)
+bool QuizGame::ChooseLanguage(Language language)
 {
     if (view_.phase != GamePhase::ChoosingLanguage)
-        return;
+        return false;
     view_.language = language;
     view_.phase = GamePhase::Ready;
+    return true;
 }
 
 bool QuizGame::Begin()
@@ -50,19 +51,19 @@ bool QuizGame::Begin()
     return true;
 }
 
-void QuizGame::BeginOrNext()
+Next QuizGame::BeginOrNext()
 {
     if (view_.phase != GamePhase::Ready && view_.phase != GamePhase::Judged)
-        return;
+        return Next::Ignored;
     view_.problem = GameProblem::None;
     view_.problemText.clear();
     view_.pressedBegin = true;
     if (!view_.begun && !Begin())
-        return;
-    ReadNextQuestion();
+        return Next::Problem;
+    return ReadNextQuestion();
 }
 
-void QuizGame::ReadNextQuestion()
+Next QuizGame::ReadNextQuestion()
 {
     view_.outcomes = {};
     std::optional<QuestionBlock> block;
@@ -71,12 +72,12 @@ void QuizGame::ReadNextQuestion()
     } catch (const std::exception& error) {
         // The press ends; Next (or Begin) stays there to try again.
         SetProblem(error.what());
-        return;
+        return Next::Problem;
     }
     if (!block) {
         view_.phase = GamePhase::Ended;
         view_.mark = FinalMark(view_.rightCount, view_.total);
-        return;
+        return Next::End;
     }
     ++view_.questionNumber;
     view_.pictureName = std::move(block->pictureName);
@@ -90,6 +91,7 @@ void QuizGame::ReadNextQuestion()
         buttonAnswers_[button] = std::move(block->answersWritten[answer]);
     }
     view_.phase = GamePhase::Presenting;
+    return Next::Question;
 }
 
 void QuizGame::SetProblem(const std::string& cp1251)
@@ -98,22 +100,24 @@ void QuizGame::SetProblem(const std::string& cp1251)
     view_.problemText = Cp1251ToUtf8(cp1251);
 }
 
-void QuizGame::QuestionShown()
+bool QuizGame::QuestionShown()
 {
-    if (view_.phase == GamePhase::Presenting)
-        view_.phase = GamePhase::Asking;
+    if (view_.phase != GamePhase::Presenting)
+        return false;
+    view_.phase = GamePhase::Asking;
+    return true;
 }
 
-void QuizGame::Answer(int button)
+Judgement QuizGame::Answer(int button)
 {
     if (view_.phase != GamePhase::Asking || button < 0 || button >= 4)
-        return;
+        return Judgement::Ignored;
     view_.phase = GamePhase::Judged;
     const auto pressed = static_cast<std::size_t>(button);
     if (buttonAnswers_[pressed] == rightAnswer_) {
         ++view_.rightCount;
         view_.outcomes[pressed] = AnswerOutcome::Right;
-        return;
+        return Judgement::Right;
     }
     ++view_.wrongCount;
     view_.outcomes[pressed] = AnswerOutcome::Wrong;
@@ -121,11 +125,12 @@ void QuizGame::Answer(int button)
         if (buttonAnswers_[other] == rightAnswer_)
             view_.outcomes[other] = AnswerOutcome::TheRightAnswer;
     }
+    return Judgement::Wrong;
 }
 
 void QuizGame::OpenQuiz(std::filesystem::path quizFolder)
 {
-    if (view_.pressedBegin)
+    if (!CanOpenQuiz())
         return;
     folder_ = std::move(quizFolder);
     // The language, once chosen, holds for the run, whatever quiz is played.
@@ -137,10 +142,10 @@ void QuizGame::OpenQuiz(std::filesystem::path quizFolder)
     }
 }
 
-void QuizGame::PlayAgain()
+Next QuizGame::PlayAgain()
 {
     if (!view_.begun)
-        return;
+        return Next::Ignored;
     view_.problem = GameProblem::None;
     view_.problemText.clear();
     view_.begun = false;
@@ -151,8 +156,8 @@ void QuizGame::PlayAgain()
     view_.outcomes = {};
     view_.phase = GamePhase::Ready;
     if (!Begin())
-        return;
-    ReadNextQuestion();
+        return Next::Problem;
+    return ReadNextQuestion();
 }
 
 }  // namespace pelnora

@@ -26,6 +26,13 @@ enum class GamePhase {
 // What an answer button shows once the answer is judged.
 enum class AnswerOutcome { None, Right, Wrong, TheRightAnswer };
 
+// What a press of an answer button did.
+enum class Judgement { Ignored, Right, Wrong };
+
+// What Begin, Next or Play again led to: nothing (not the time for it), a
+// problem (told in the view), a question to put on screen, or the end.
+enum class Next { Ignored, Problem, Question, End };
+
 // What went wrong with the last Begin, Next or Play again.
 enum class GameProblem { None, QuestionFilesMissing, Error };
 
@@ -67,32 +74,35 @@ public:
     const std::filesystem::path& QuizFolder() const { return folder_; }
 
     // A tick in one of the language boxes; the choice holds for the run.
-    void ChooseLanguage(Language language);
+    // False when it was made already.
+    bool ChooseLanguage(Language language);
 
     // Begin (first press) or Next: the first press checks both question
     // files, opens the one of the language and reads the count; then the
     // next question is read, or the end is met.
-    void BeginOrNext();
+    Next BeginOrNext();
 
-    // The window has put the question on screen: only now may it be answered.
-    void QuestionShown();
+    // The window has put the question on screen: only now may it be
+    // answered. False when no question was waiting to be shown.
+    bool QuestionShown();
 
     // Answer button 0 to 3 pressed: judged once per question, by its answer
     // as the file wrote it (never by the caption shown, which may have lost
     // what tells two answers apart).
-    void Answer(int button);
+    Judgement Answer(int button);
 
     // The same quiz in the same language from its first question, every
     // count at 0. Any time after a successful begin.
-    void PlayAgain();
+    Next PlayAgain();
 
     // Another quiz, from the very start, in the language chosen (if one
-    // was). Only before the first press of Begin.
+    // was). Only before the first press of Begin: CanOpenQuiz() tells.
+    bool CanOpenQuiz() const { return !view_.pressedBegin; }
     void OpenQuiz(std::filesystem::path quizFolder);
 
 private:
     bool Begin();
-    void ReadNextQuestion();
+    Next ReadNextQuestion();
     void SetProblem(const std::string& cp1251);
 
     std::filesystem::path folder_;

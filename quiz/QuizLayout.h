@@ -17,9 +17,12 @@ inline constexpr QSize kPictureArea{kPictureAreaSide, kPictureAreaSide};
 inline constexpr int kAnswerButtonWidth = 234;
 inline constexpr int kAnswerButtonHeight = 30;
 
+inline constexpr const char* kAnswerButtonFace = "MS Sans Serif";
+inline constexpr int kAnswerButtonFontHeight = 13;
+
 inline QFont AnswerButtonFont()
 {
-    return platform::DesignFont("MS Sans Serif", 13);
+    return platform::DesignFont(kAnswerButtonFace, kAnswerButtonFontHeight);
 }
 
 }  // namespace pelnora

@@ -11,13 +11,14 @@
 #include "platform/RoundButton.h"
 #include "platform/RoundCheckBox.h"
 #include "quiz/Preferences.h"
-#include "quiz/QuizLayout.h"
+#include "quiz/QuizFolder.h"
 #include "window/ChooseQuiz.h"
+#include "window/QuizDesign.h"
 #include "window/Texts.h"
 
-#include <QApplication>
+#include <QAction>
 #include <QFile>
-#include <QKeyEvent>
+#include <QKeySequence>
 
 #include <algorithm>
 #include <chrono>
@@ -29,16 +30,8 @@ using namespace platform;
 
 namespace {
 
-constexpr QRgb kFormColor = FromBgr(0xE6E6E6);
 // How long a question waits for its picture before it shows without it.
 constexpr std::chrono::milliseconds kPictureWait{50};
-constexpr QRgb kLightYellow = FromBgr(0x80FFFF);  // the title and the web link at rest
-constexpr QRgb kLinkHoverColor = FromBgr(0x18CAFE);
-constexpr QRgb kWrongColor = FromBgr(0x003AE8);
-constexpr QRgb kRightColor = FromBgr(0x00BB00);
-constexpr QRgb kStatusColor = FromBgr(0x4A7740);
-constexpr QRgb kEnglishBoxColor = FromBgr(0x7DB689);
-constexpr QRgb kRussianBoxColor = FromBgr(0x99CC99);
 
 // The program's own texts are Windows-1251.
 QString Text(const std::string& cp1251)
@@ -69,85 +62,85 @@ QByteArray StoredPicture(const char* resource)
     return file.readAll();
 }
 
-Label* MakeLabel(QWidget* parent, int left, int top, int width, int height, const QFont& font, QRgb color)
+QRgb OutcomeColor(AnswerOutcome outcome)
 {
-    auto* label = new Label(parent);
-    label->setDesignGeometry(left, top, width, height);
-    label->setDesignFont(font);
-    label->setTextColor(color);
-    return label;
-}
-
-Label* MakeCentredLabel(QWidget* parent, int left, int top, int width, int height, const QFont& font, QRgb color)
-{
-    auto* label = new Label(parent);
-    label->setAutoSize(false);
-    label->setAlignment(Qt::AlignHCenter);
-    label->setDesignGeometry(left, top, width, height);
-    label->setDesignFont(font);
-    label->setTextColor(color);
-    return label;
-}
-
-BevelPanel* MakeCounter(QWidget* parent, int left, int top, QRgb color, const QString& caption)
-{
-    auto* panel = new BevelPanel(parent);
-    panel->setDesignGeometry(left, top, 17, 17);
-    panel->setFillColor(color);
-    panel->setDesignFont(DesignFont("MS Sans Serif", 11));
-    panel->setTextColor(colors::White);
-    panel->setText(caption);
-    panel->setCursor(Qt::PointingHandCursor);
-    return panel;
-}
-
-// Each bar in its counter's colour, so the wrong answers never read as good news.
-ProgressBar* MakeBar(QWidget* parent, int top, QRgb color)
-{
-    auto* bar = new ProgressBar(parent);
-    bar->setDesignGeometry(279, top, 200, 17);
-    bar->setFillColor(color);
-    bar->setStep(1);
-    return bar;
-}
-
-RoundButton* MakeButton(QWidget* parent, int left, int top, int width, const std::string& caption)
-{
-    auto* button = new RoundButton(parent);
-    button->setDesignGeometry(left, top, width, kAnswerButtonHeight);
-    button->setDesignFont(AnswerButtonFont());
-    button->setText(Text(caption));
-    button->setCursor(Qt::PointingHandCursor);
-    return button;
-}
-
-RoundCheckBox* MakeLanguageBox(QWidget* parent, int left, QRgb color, const char* caption)
-{
-    auto* box = new RoundCheckBox(parent);
-    box->setDesignGeometry(left, 238, 41, 17);
-    box->setFillColor(color);
-    box->setDesignFont(DesignFont("MS Sans Serif", 11, FontStyle::Bold));
-    box->setTextColor(colors::Yellow);
-    box->setText(QString::fromLatin1(caption));
-    box->setCursor(Qt::PointingHandCursor);
-    return box;
+    switch (outcome) {
+    case AnswerOutcome::Right:
+        return colors::Lime;
+    case AnswerOutcome::Wrong:
+        return colors::Red;
+    case AnswerOutcome::TheRightAnswer:
+        return colors::Green;
+    case AnswerOutcome::None:
+        break;
+    }
+    return colors::Black;
 }
 
 }  // namespace
 
-QuizWindow::QuizWindow(QuizFolder folder, std::unique_ptr<RandomSource> random)
-    : folder_(std::move(folder))
-    , game_(folder_.Root(), std::move(random))
+QuizWindow::QuizWindow(const QuizFolder& folder, std::unique_ptr<RandomSource> random)
+    : game_(folder.Root(), std::move(random))
+    , ui_(SetUpQuizControls(*this))
 {
-    setText(Text(texts::kFormCaption));
-    SetClientSize(510, 268);
-    setFillColor(kFormColor);
-    setDesignFont(DesignFont("MS Sans Serif", 11));
-    SetIcon({":/kitten-32.png", ":/kitten-128.png"});
-    CreateControls();
-    NameControls();
-    WireEvents();
+    ConnectHandlers();
+    AddKeys();
     WatchForReadAloud();
+    // Decoded on workers while the rest of the window is built; the first
+    // activation, before the first paint, waits for them.
+    ui_.background->Picture().LoadJpegInBackground(StoredPicture(":/background.jpg"), ThrowProblem);
+    ui_.picture->Picture().LoadJpegInBackground(StoredPicture(":/title.jpg"), ThrowProblem);
+}
+
+void QuizWindow::ConnectHandlers()
+{
+    ConnectHandler(this, &DesignedWindow::firstActivated, this, [this] { onFirstActivated(); });
+    ConnectHandler(ui_.englishBox, &RoundCheckBox::clicked, this, [this] { onLanguageChosen(Language::English); });
+    ConnectHandler(ui_.russianBox, &RoundCheckBox::clicked, this, [this] { onLanguageChosen(Language::Russian); });
+    ConnectHandler(ui_.nextButton, &RoundButton::clicked, this, [this] { onNextClicked(); });
+    for (std::size_t index = 0; index < ui_.answerButtons.size(); ++index)
+        ConnectHandler(ui_.answerButtons[index], &RoundButton::clicked, this,
+                       [this, index] { onAnswerClicked(static_cast<int>(index)); });
+    ConnectHandler(ui_.webLink, &Label::clicked, this, [this] { onWebLinkClicked(); });
+    ConnectHandler(ui_.webLink, &Label::mouseMoved, this, [this] { onWebLinkHovered(); });
+    ConnectHandler(ui_.picture, &PictureView::mouseMoved, this, [this] { onLinkLeft(); });
+    ConnectHandler(ui_.invitationLine, &Label::mouseMoved, this, [this] { onLinkLeft(); });
+}
+
+// The window's keys are shortcuts: Qt tries them before it hands the key to
+// the focused control, and before the accessibility bridge, which holds a
+// key back and hands it later to the control that had the focus (by then
+// perhaps disabled, and the key lost). So Enter on an answer button still
+// presses Next.
+QAction* QuizWindow::AddKey(std::initializer_list<QKeySequence> keys, std::function<void()> handler)
+{
+    auto* action = new QAction(this);
+    action->setShortcuts(QList<QKeySequence>(keys));
+    action->setShortcutContext(Qt::WindowShortcut);
+    addAction(action);
+    ConnectHandler(action, &QAction::triggered, this, std::move(handler));
+    return action;
+}
+
+void QuizWindow::AddKeys()
+{
+    AddKey({QKeySequence(Qt::CTRL | Qt::Key_Q)}, [this] { close(); });
+    AddKey({QKeySequence(Qt::CTRL | Qt::Key_O)}, [this] { onOpenQuizAsked(); });
+    AddKey({QKeySequence(Qt::Key_F2)}, [this] { onReadAloudKey(); });
+    AddKey({QKeySequence(Qt::Key_F5)}, [this] { onPlayAgain(); });
+    AddKey({QKeySequence(Qt::Key_F11)}, [this] { onFullScreenKey(!FullScreen()); });
+    leaveFullScreenKey_ = AddKey({QKeySequence(Qt::Key_Escape)}, [this] { onFullScreenKey(false); });
+    // Next, wherever the focus rests (after a wrong answer it is on the
+    // fourth answer button, where Enter does nothing); while a question is
+    // open, Enter presses the focused button as before.
+    nextKey_ = AddKey({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter),
+                       QKeySequence(Qt::KeypadModifier | Qt::Key_Enter)},
+                      [this] { ui_.nextButton->click(); });
+    // Keys 1 to 4, on the main row or the number pad, press the answer buttons.
+    for (int index = 0; index < 4; ++index) {
+        const auto digit = static_cast<Qt::Key>(Qt::Key_1 + index);
+        AddKey({QKeySequence(digit), QKeySequence(Qt::KeypadModifier | digit)}, [this, index] { onAnswerKey(index); });
+    }
 }
 
 void QuizWindow::WatchForReadAloud()
@@ -155,23 +148,18 @@ void QuizWindow::WatchForReadAloud()
     readAloud_ = new ReadAloud(this);
     const auto captionOf = [this](QAbstractButton* button) {
         const auto* control = static_cast<RoundButton*>(button);
-        return ReadAloud::Words{WithoutMnemonics(control->text()), SpokenLanguage()};
+        return ReadAloud::Words{WithoutMnemonics(control->text()), ReadAloud::LanguageOf(game_.View())};
     };
-    for (RoundButton* button : answerButtons)
+    for (RoundButton* button : ui_.answerButtons)
         readAloud_->Watch(button, captionOf);
-    readAloud_->Watch(nextButton, captionOf);
+    readAloud_->Watch(ui_.nextButton, captionOf);
     // Before the choice each box says its language in that language.
-    readAloud_->Watch(englishBox, [this](QAbstractButton*) {
-        return game_.View().language ? ReadAloud::Words{} : ReadAloud::Words{FromCp1251(texts::EnglishBoxSpoken()), "en"};
+    readAloud_->Watch(ui_.englishBox, [this](QAbstractButton*) {
+        return game_.View().language ? ReadAloud::Words{} : ReadAloud::Words{Text(texts::EnglishBoxSpoken()), "en"};
     });
-    readAloud_->Watch(russianBox, [this](QAbstractButton*) {
-        return game_.View().language ? ReadAloud::Words{} : ReadAloud::Words{FromCp1251(texts::RussianBoxSpoken()), "ru"};
+    readAloud_->Watch(ui_.russianBox, [this](QAbstractButton*) {
+        return game_.View().language ? ReadAloud::Words{} : ReadAloud::Words{Text(texts::RussianBoxSpoken()), "ru"};
     });
-}
-
-QString QuizWindow::SpokenLanguage() const
-{
-    return game_.View().language == Language::English ? QStringLiteral("en") : QStringLiteral("ru");
 }
 
 void QuizWindow::SetReadAloud(bool on)
@@ -189,296 +177,108 @@ void QuizWindow::UseSpeaker(std::unique_ptr<platform::Speaker> speaker)
     readAloud_->UseSpeaker(std::move(speaker));
 }
 
-// After an answer: right or wrong, then the right answer; never before it,
-// since the picture's name is the answer.
-void QuizWindow::SayJudgement()
-{
-    const GameView& view = game_.View();
-    const Language language = *view.language;
-    QString rightAnswer;
-    std::string judgement;
-    for (std::size_t index = 0; index < view.outcomes.size(); ++index) {
-        switch (view.outcomes[index]) {
-        case AnswerOutcome::Right:
-            judgement = texts::RightOutcome(language);
-            [[fallthrough]];
-        case AnswerOutcome::TheRightAnswer:
-            rightAnswer = WithoutMnemonics(QString::fromStdString(view.captions[index]));
-            break;
-        case AnswerOutcome::Wrong:
-            judgement = texts::WrongOutcome(language);
-            break;
-        case AnswerOutcome::None:
-            break;
-        }
-    }
-    readAloud_->Say(FromCp1251(judgement) + QStringLiteral(". ") + rightAnswer, SpokenLanguage());
-}
-
-void QuizWindow::NameControls()
-{
-    setObjectName("quizWindow");
-    background->setObjectName("background");
-    markPanel->setObjectName("markPanel");
-    picture->setObjectName("picture");
-    titleLabel->setObjectName("titleLabel");
-    versionLabel->setObjectName("versionLabel");
-    invitationLine->setObjectName("invitationLine");
-    webLink->setObjectName("webLink");
-    authorLine->setObjectName("authorLine");
-    townLine->setObjectName("townLine");
-    yearLine->setObjectName("yearLine");
-    rightBar->setObjectName("rightBar");
-    wrongBar->setObjectName("wrongBar");
-    wrongTotal->setObjectName("wrongTotal");
-    rightTotal->setObjectName("rightTotal");
-    wrongCounter->setObjectName("wrongCounter");
-    rightCounter->setObjectName("rightCounter");
-    static constexpr const char* kAnswerNames[] = {"answerButton1", "answerButton2", "answerButton3",
-                                                    "answerButton4"};
-    for (std::size_t index = 0; index < answerButtons.size(); ++index)
-        answerButtons[index]->setObjectName(kAnswerNames[index]);
-    nextButton->setObjectName("nextButton");
-    statusLine->setObjectName("statusLine");
-    englishBox->setObjectName("englishBox");
-    russianBox->setObjectName("russianBox");
-}
-
-void QuizWindow::CreateControls()
-{
-    background = new PictureView(this);
-    background->setDesignGeometry(0, 0, 510, 268);
-
-    markPanel = new BevelPanel(this);
-    markPanel->setDesignGeometry(13, 29, kPictureAreaSide + 2, kPictureAreaSide + 2);
-    markPanel->setBevelInner(Bevel::Lowered);
-    markPanel->setBevelOuter(Bevel::None);
-    markPanel->setFillColor(kFormColor);
-    markPanel->setDesignFont(DesignFont("Arial", 133));
-    markPanel->setTextColor(colors::Red);
-    markPanel->setText("5");
-
-    picture = new PictureView(markPanel);
-    picture->setDesignGeometry(1, 1, kPictureAreaSide, kPictureAreaSide);
-
-    titleLabel = MakeLabel(markPanel, 18, 94, 199, 37, DesignFont("MS Sans Serif", 32, FontStyle::Bold), kLightYellow);
-    titleLabel->setText(Text(texts::kProgramName));
-    versionLabel = MakeLabel(markPanel, 189, 129, 27, 13, DesignFont("MS Sans Serif", 11, FontStyle::Bold), colors::Silver);
-    versionLabel->setText(Text(texts::kVersion));
-    invitationLine = MakeCentredLabel(markPanel, 0, 4, 233, 14, DesignFont("Arial", 11), kFormColor);
-    invitationLine->setText(Text(texts::InvitationLine(Language::Russian)));
-    webLink = MakeLabel(markPanel, 74, 17, 87, 16, DesignFont("Arial", 13, FontStyle::BoldUnderlined), kLightYellow);
-    webLink->setText(Text(texts::WebDomain()));
-    webLink->setCursor(Qt::PointingHandCursor);
-    authorLine = MakeCentredLabel(markPanel, 0, 192, 233, 14, DesignFont("Arial", 11), colors::Black);
-    authorLine->setText(Text(texts::AuthorLine(Language::Russian)));
-    townLine = MakeCentredLabel(markPanel, 0, 204, 233, 13, DesignFont("MS Sans Serif", 11, FontStyle::Bold), colors::Black);
-    townLine->setText(Text(texts::TownLine(Language::Russian)));
-    yearLine = MakeCentredLabel(markPanel, 0, 217, 233, 13, DesignFont("MS Sans Serif", 11, FontStyle::Bold), colors::Black);
-    yearLine->setText(Text(texts::YearLine()));
-
-    rightBar = MakeBar(this, 51, kRightColor);
-    wrongBar = MakeBar(this, 30, kWrongColor);
-    wrongTotal = MakeCounter(this, 479, 30, kWrongColor, {});
-    rightTotal = MakeCounter(this, 479, 52, kRightColor, {});
-    wrongCounter = MakeCounter(this, 262, 30, kWrongColor, QStringLiteral("0"));
-    rightCounter = MakeCounter(this, 262, 52, kRightColor, QStringLiteral("0"));
-
-    for (std::size_t index = 0; index < answerButtons.size(); ++index)
-        answerButtons[index] = MakeButton(this, 262, 81 + 37 * static_cast<int>(index), kAnswerButtonWidth,
-                                          texts::kDesignButtonCaption);
-    nextButton = MakeButton(this, 305, 233, 145, texts::kBeginRussian);
-    nextButton->setEnabled(false);
-
-    statusLine = new BevelPanel(this);
-    statusLine->setDesignGeometry(13, 2, 483, 25);
-    statusLine->setBevelInner(Bevel::Raised);
-    statusLine->setBevelOuter(Bevel::None);
-    statusLine->setFillColor(kStatusColor);
-    statusLine->setDesignFont(DesignFont("MS Sans Serif", 13, FontStyle::Bold));
-    statusLine->setTextColor(colors::White);
-    statusLine->setCursor(Qt::PointingHandCursor);
-
-    englishBox = MakeLanguageBox(this, 459, kEnglishBoxColor, "EN");
-    russianBox = MakeLanguageBox(this, 261, kRussianBoxColor, "RU");
-
-    // For screen readers: the boxes say their language, the big mark is
-    // hidden under the picture until the end, and the background is no
-    // picture to speak of.
-    englishBox->setSpokenName(Text(texts::EnglishBoxSpoken()));
-    russianBox->setSpokenName(Text(texts::RussianBoxSpoken()));
-    markPanel->setSpokenName({});
-    wrongCounter->setSpokenName(Text(texts::WrongAnswersSpoken(Language::English, "0")));
-    rightCounter->setSpokenName(Text(texts::RightAnswersSpoken(Language::English, "0")));
-    wrongTotal->setSpokenName(Text(texts::QuestionsSpoken(Language::English, "")));
-    rightTotal->setSpokenName(Text(texts::QuestionsSpoken(Language::English, "")));
-    picture->setSpokenName(Text(texts::PictureSpoken(Language::English)));
-
-    // Decoded on workers while the rest of the window is built; the first
-    // activation, before the first paint, waits for them.
-    background->Picture().LoadJpegInBackground(StoredPicture(":/background.jpg"), ThrowProblem);
-    picture->Picture().LoadJpegInBackground(StoredPicture(":/title.jpg"), ThrowProblem);
-}
-
-void QuizWindow::WireEvents()
-{
-    ConnectHandler(this, &DesignedWindow::firstActivated, this, [this] { onFirstActivated(); });
-    ConnectHandler(englishBox, &RoundCheckBox::clicked, this, [this] { onLanguageChosen(Language::English); });
-    ConnectHandler(russianBox, &RoundCheckBox::clicked, this, [this] { onLanguageChosen(Language::Russian); });
-    ConnectHandler(nextButton, &RoundButton::clicked, this, [this] { onNextClicked(); });
-    for (std::size_t index = 0; index < answerButtons.size(); ++index)
-        ConnectHandler(answerButtons[index], &RoundButton::clicked, this,
-                       [this, index] { onAnswerClicked(static_cast<int>(index)); });
-    ConnectHandler(webLink, &Label::clicked, this, [this] { onWebLinkClicked(); });
-    ConnectHandler(webLink, &Label::mouseMoved, this, [this] { onWebLinkHovered(); });
-    ConnectHandler(picture, &PictureView::mouseMoved, this, [this] { onLinkLeft(); });
-    ConnectHandler(invitationLine, &Label::mouseMoved, this, [this] { onLinkLeft(); });
-}
-
-bool QuizWindow::HandleWindowKey(const QKeyEvent& event)
-{
-    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
-    if (modifiers == Qt::ControlModifier) {
-        switch (event.key()) {
-        case Qt::Key_Q:
-            close();
-            return true;
-        case Qt::Key_O:
-            onOpenQuizAsked();
-            return true;
-        default:
-            return false;
-        }
-    }
-    if (modifiers != Qt::NoModifier)
-        return false;
-    // Keys 1 to 4, on the main row or the number pad, press the answer
-    // buttons while an answer may be given, exactly as a click does.
-    if (const int index = event.key() - Qt::Key_1; index >= 0 && index < 4) {
-        RoundButton* button = answerButtons[static_cast<std::size_t>(index)];
-        if (game_.View().phase == GamePhase::Asking && button->isEnabled())
-            button->click();
-        return true;
-    }
-    switch (event.key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        // Next, wherever the focus rests (after a wrong answer it is on the
-        // fourth answer button, where Enter did nothing); while a question
-        // is open, Enter presses the focused button as before.
-        if (!nextButton->isEnabled())
-            return false;
-        nextButton->click();
-        return true;
-    case Qt::Key_F2:
-        // The parent's choice, remembered for the next start.
-        SetReadAloud(!ReadAloudOn());
-        Preferences::SetReadAloud(ReadAloudOn());
-        return true;
-    case Qt::Key_F5:
-        onPlayAgain();
-        return true;
-    case Qt::Key_F11:
-        SetFullScreen(!FullScreen());
-        return true;
-    case Qt::Key_Escape:
-        if (!FullScreen())
-            return false;
-        SetFullScreen(false);
-        return true;
-    default:
-        return false;
-    }
-}
-
-// The window's keys come before the focused control's: Enter on an answer
-// button must still press Next.
-bool QuizWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
-        (watched == this || isAncestorOf(static_cast<QWidget*>(watched))) &&
-        HandleWindowKey(*static_cast<QKeyEvent*>(event)))
-        return true;
-    return DesignedWindow::eventFilter(watched, event);
-}
-
-void QuizWindow::keyPressEvent(QKeyEvent* event)
-{
-    if (HandleWindowKey(*event)) {
-        event->accept();
-        return;
-    }
-    DesignedWindow::keyPressEvent(event);
-}
-
 // The design caption of the answer buttons is never seen: the first
 // activation comes before the first paint.
 void QuizWindow::onFirstActivated()
 {
-    background->Picture().FinishLoading(std::chrono::hours(1));
-    picture->Picture().FinishLoading(std::chrono::hours(1));
+    ui_.background->Picture().FinishLoading(std::chrono::hours(1));
+    ui_.picture->Picture().FinishLoading(std::chrono::hours(1));
     Render();
 }
 
 // The same quiz again from its first question, at any time after Begin.
 void QuizWindow::onPlayAgain()
 {
-    if (!game_.View().begun)
-        return;
-    game_.PlayAgain();
-    focusedPhase_ = GamePhase::ChoosingLanguage;  // the focus moves as for a new question
-    Present();
+    Present(game_.PlayAgain());
 }
 
 // Another quiz, before Begin: the window starts over on it.
 void QuizWindow::onOpenQuizAsked()
 {
-    if (game_.View().pressedBegin)
+    if (!game_.CanOpenQuiz())
         return;
     const auto chosen = ChooseQuizFolder();
     if (!chosen)
         return;
-    folder_ = *chosen;
     pictures_.reset();
-    game_.OpenQuiz(folder_.Root());
-    focusedPhase_ = GamePhase::ChoosingLanguage;
-    focusedQuestion_ = 0;
+    game_.OpenQuiz(chosen->Root());
     Render();
+    if (game_.View().phase == GamePhase::Ready)  // the language already chosen
+        FocusNext();
 }
 
 void QuizWindow::onLanguageChosen(Language language)
 {
-    game_.ChooseLanguage(language);
+    const bool chosen = game_.ChooseLanguage(language);
     Render();
+    if (chosen)
+        FocusNext();
 }
 
 void QuizWindow::onNextClicked()
 {
-    game_.BeginOrNext();
-    Present();
+    Present(game_.BeginOrNext());
 }
 
 void QuizWindow::onAnswerClicked(int button)
 {
-    const bool open = game_.View().phase == GamePhase::Asking;
-    game_.Answer(button);
+    const Judgement judgement = game_.Answer(button);
     Render();
-    if (open && game_.View().phase == GamePhase::Judged)
-        SayJudgement();
+    switch (judgement) {
+    case Judgement::Right:
+        FocusNext();
+        break;
+    case Judgement::Wrong:
+        FocusAnswers();
+        break;
+    case Judgement::Ignored:
+        return;
+    }
+    readAloud_->SayJudgement(game_.View());
 }
 
-void QuizWindow::Present()
+// As a click does, while the button can be pressed.
+void QuizWindow::onAnswerKey(int button)
+{
+    RoundButton* pressed = ui_.answerButtons[static_cast<std::size_t>(button)];
+    if (pressed->isEnabled())
+        pressed->click();
+}
+
+// The parent's choice, remembered for the next start.
+void QuizWindow::onReadAloudKey()
+{
+    SetReadAloud(!ReadAloudOn());
+    Preferences::SetReadAloud(ReadAloudOn());
+}
+
+void QuizWindow::onFullScreenKey(bool fullScreen)
+{
+    SetFullScreen(fullScreen);
+    leaveFullScreenKey_->setEnabled(FullScreen());
+}
+
+void QuizWindow::Present(Next next)
 {
     const GameView& view = game_.View();
-    if (view.phase != GamePhase::Presenting) {
+    if (next != Next::Question)
         Render();
-        if (view.phase == GamePhase::Ended)
-            readAloud_->Say(FromCp1251(texts::MarkSpoken(*view.language, view.mark)), SpokenLanguage());
+    switch (next) {
+    case Next::Ignored:
+        return;
+    case Next::Problem:
+        // Begin or Next stays there to try again.
+        FocusNext();
         if (view.problem == GameProblem::QuestionFilesMissing)
             ShowMessage(texts::kQuestionFilesMissing);
-        else if (view.problem == GameProblem::Error)
+        else
             ShowErrorBox(ToCp1251(QString::fromStdString(view.problemText)));
         return;
+    case Next::End:
+        readAloud_->SayMark(view);
+        return;
+    case Next::Question:
+        break;
     }
     // The picture comes first: one that is not there is told before the
     // question's status, answers and Next caption are drawn.
@@ -486,32 +286,31 @@ void QuizWindow::Present()
     const bool loading = ShowQuestionPicture();
     Render();
     if (!loading) {
-        game_.QuestionShown();
-        Render();
+        onQuestionPictureSettled({});
         return;
     }
     // Nearly every picture is decoded by then and opens its question at
     // once; a slow one opens it when it is ready, the placeholder meanwhile.
-    picture->Picture().FinishLoading(kPictureWait);
+    ui_.picture->Picture().FinishLoading(kPictureWait);
 }
 
 bool QuizWindow::ShowQuestionPicture()
 {
     if (!pictures_)
-        pictures_.emplace(folder_.Pictures());
+        pictures_.emplace(QuizFolder(game_.QuizFolder()).Pictures());
     // A name that would reach outside the picture folder, a missing file and
     // a file that cannot be decoded all read as a missing picture: the
     // placeholder shows, never the picture before, and the question goes on.
     const GameView& view = game_.View();
     const auto file = pictures_->Find(view.pictureName, view.pictureNameAsWritten);
+    PictureLoader& picture = ui_.picture->Picture();
     if (!file) {
-        picture->Picture().ShowPlaceholder();
+        picture.ShowPlaceholder();
         ShowMessage(texts::kPictureMissing);
         return false;
     }
-    picture->Picture().LoadFromFileInBackground(file->string(), [this](const std::string& problem) {
-        onQuestionPictureSettled(problem);
-    });
+    picture.LoadFromFileInBackground(file->string(),
+                                     [this](const std::string& problem) { onQuestionPictureSettled(problem); });
     return true;
 }
 
@@ -520,51 +319,14 @@ void QuizWindow::onQuestionPictureSettled(const std::string& problem)
 {
     if (!problem.empty())
         ShowMessage(texts::kPictureMissing);
-    game_.QuestionShown();
+    const bool opened = game_.QuestionShown();
     Render();
+    if (opened)
+        FocusAnswers();
 }
-
-namespace {
-
-QRgb OutcomeColor(AnswerOutcome outcome)
-{
-    switch (outcome) {
-    case AnswerOutcome::Right:
-        return colors::Lime;
-    case AnswerOutcome::Wrong:
-        return colors::Red;
-    case AnswerOutcome::TheRightAnswer:
-        return colors::Green;
-    case AnswerOutcome::None:
-        break;
-    }
-    return colors::Black;
-}
-
-std::string SpokenOutcome(AnswerOutcome outcome, Language language)
-{
-    switch (outcome) {
-    case AnswerOutcome::Right:
-        return texts::RightOutcome(language);
-    case AnswerOutcome::Wrong:
-        return texts::WrongOutcome(language);
-    case AnswerOutcome::TheRightAnswer:
-        return texts::TheRightAnswer(language);
-    case AnswerOutcome::None:
-        break;
-    }
-    return {};
-}
-
-}  // namespace
 
 void QuizWindow::Render(QuestionTexts questionTextsAre)
 {
-    // First in line for the next key, before the accessibility bridge's own
-    // filter: the bridge holds a key back and hands it later to the control
-    // that had the focus, which by then may be disabled (Next, once pressed),
-    // and the key is lost.
-    qApp->installEventFilter(this);
     const ReadAloud::Quiet quiet(*readAloud_);
     const GameView& view = game_.View();
     const GamePhase phase = view.phase;
@@ -574,97 +336,81 @@ void QuizWindow::Render(QuestionTexts questionTextsAre)
     const Language shown = english ? Language::English : Language::Russian;
     const Language spoken = view.language.value_or(Language::English);
 
-    englishBox->setChecked(english);
-    russianBox->setChecked(view.language == Language::Russian);
-    englishBox->setEnabled(phase == GamePhase::ChoosingLanguage);
-    russianBox->setEnabled(phase == GamePhase::ChoosingLanguage);
+    ui_.englishBox->setChecked(english);
+    ui_.russianBox->setChecked(view.language == Language::Russian);
+    ui_.englishBox->setEnabled(phase == GamePhase::ChoosingLanguage);
+    ui_.russianBox->setEnabled(phase == GamePhase::ChoosingLanguage);
 
-    invitationLine->setText(Text(texts::InvitationLine(shown)));
-    authorLine->setText(Text(texts::AuthorLine(shown)));
-    townLine->setText(Text(texts::TownLine(shown)));
-    for (Label* credit : {titleLabel, versionLabel, yearLine, authorLine, townLine, invitationLine, webLink})
+    ui_.invitationLine->setText(Text(texts::InvitationLine(shown)));
+    ui_.authorLine->setText(Text(texts::AuthorLine(shown)));
+    ui_.townLine->setText(Text(texts::TownLine(shown)));
+    for (Label* credit : {ui_.titleLabel, ui_.versionLabel, ui_.yearLine, ui_.authorLine, ui_.townLine,
+                          ui_.invitationLine, ui_.webLink})
         credit->setVisible(!view.pressedBegin);
 
     const bool questionTexts = questionTextsAre == QuestionTexts::Shown;
     if (questionTexts)
-        nextButton->setText(Text(phase == GamePhase::ChoosingLanguage ? texts::kBeginRussian
-                                 : view.questionNumber > 0           ? texts::NextCaption(shown)
-                                                                     : texts::BeginCaption(shown)));
-    nextButton->setEnabled(phase == GamePhase::Ready || phase == GamePhase::Judged);
+        ui_.nextButton->setText(Text(phase == GamePhase::ChoosingLanguage ? texts::kBeginRussian
+                                     : view.questionNumber > 0           ? texts::NextCaption(shown)
+                                                                         : texts::BeginCaption(shown)));
+    const bool nextOpen = phase == GamePhase::Ready || phase == GamePhase::Judged;
+    ui_.nextButton->setEnabled(nextOpen);
+    nextKey_->setEnabled(nextOpen);
+    leaveFullScreenKey_->setEnabled(FullScreen());
 
     const std::string total = view.total > 0 ? std::to_string(view.total) : std::string();
-    wrongTotal->setText(QString::fromStdString(total));
-    rightTotal->setText(QString::fromStdString(total));
+    ui_.wrongTotal->setText(QString::fromStdString(total));
+    ui_.rightTotal->setText(QString::fromStdString(total));
     if (view.total > 0) {
-        wrongBar->setMaximum(view.total);
-        rightBar->setMaximum(view.total);
+        ui_.wrongBar->setMaximum(view.total);
+        ui_.rightBar->setMaximum(view.total);
     }
-    wrongBar->setValue(view.wrongCount);
-    rightBar->setValue(view.rightCount);
+    ui_.wrongBar->setValue(view.wrongCount);
+    ui_.rightBar->setValue(view.rightCount);
     const std::string wrongCount = std::to_string(view.wrongCount);
     const std::string rightCount = std::to_string(view.rightCount);
-    wrongCounter->setText(QString::fromStdString(wrongCount));
-    rightCounter->setText(QString::fromStdString(rightCount));
+    ui_.wrongCounter->setText(QString::fromStdString(wrongCount));
+    ui_.rightCounter->setText(QString::fromStdString(rightCount));
     if (questionTexts)
-        statusLine->setText(view.status ? Text(texts::StatusText(view.status->rank, view.status->rightCount, shown))
-                                        : QString());
+        ui_.statusLine->setText(
+            view.status ? Text(texts::StatusText(view.status->rank, view.status->rightCount, shown)) : QString());
 
     // Drawn but not open while the question's picture is on its way.
     const bool waitingForPicture = phase == GamePhase::Presenting && questionTexts;
-    for (std::size_t index = 0; index < answerButtons.size(); ++index) {
-        RoundButton* button = answerButtons[index];
+    for (std::size_t index = 0; index < ui_.answerButtons.size(); ++index) {
+        RoundButton* button = ui_.answerButtons[index];
         if (questionTexts)
             button->setText(QuizText(view.captions[index]));
         // The captions turn black at the first Begin that opens the quiz.
         button->setTextColor(view.begun || phase == GamePhase::Ended ? OutcomeColor(view.outcomes[index])
                                                                       : colors::WindowText);
         button->setEnabled(phase != GamePhase::Ended && !waitingForPicture);
-        button->setSpokenDescription(Text(SpokenOutcome(view.outcomes[index], spoken)));
+        button->setSpokenDescription(Text(ReadAloud::OutcomeWords(view.outcomes[index], spoken)));
     }
 
     const bool ended = phase == GamePhase::Ended;
-    picture->setVisible(!ended);
-    markPanel->setText(Text(ended ? texts::MarkText(view.mark) : "5"));
-    markPanel->setSpokenName(ended ? Text(texts::MarkText(view.mark)) : QString());
+    ui_.picture->setVisible(!ended);
+    ui_.markPanel->setText(Text(ended ? texts::MarkText(view.mark) : "5"));
+    ui_.markPanel->setSpokenName(ended ? Text(texts::MarkText(view.mark)) : QString());
 
-    wrongCounter->setSpokenName(Text(texts::WrongAnswersSpoken(spoken, wrongCount)));
-    rightCounter->setSpokenName(Text(texts::RightAnswersSpoken(spoken, rightCount)));
-    wrongTotal->setSpokenName(Text(texts::QuestionsSpoken(spoken, total)));
-    rightTotal->setSpokenName(Text(texts::QuestionsSpoken(spoken, total)));
-    picture->setSpokenName(Text(texts::PictureSpoken(spoken)));
-
-    RenderFocus();
+    ui_.wrongCounter->setSpokenName(Text(texts::WrongAnswersSpoken(spoken, wrongCount)));
+    ui_.rightCounter->setSpokenName(Text(texts::RightAnswersSpoken(spoken, rightCount)));
+    ui_.wrongTotal->setSpokenName(Text(texts::QuestionsSpoken(spoken, total)));
+    ui_.rightTotal->setSpokenName(Text(texts::QuestionsSpoken(spoken, total)));
+    ui_.picture->setSpokenName(Text(texts::PictureSpoken(spoken)));
 }
 
-void QuizWindow::RenderFocus()
+void QuizWindow::FocusNext()
 {
-    const GameView& view = game_.View();
-    if (view.phase == focusedPhase_ && view.questionNumber == focusedQuestion_ && view.problem == GameProblem::None)
-        return;
-    focusedPhase_ = view.phase;
-    focusedQuestion_ = view.questionNumber;
-    const bool wrongAnswer =
-        std::find(view.outcomes.begin(), view.outcomes.end(), AnswerOutcome::Wrong) != view.outcomes.end();
-    switch (view.phase) {
-    case GamePhase::Ready:
-        nextButton->setFocus();
-        break;
-    case GamePhase::Judged:
-        if (!wrongAnswer) {
-            nextButton->setFocus();
-            break;
-        }
-        [[fallthrough]];
-    case GamePhase::Asking:
-        // Rests on the fourth button, where Space or Enter does nothing.
-        for (RoundButton* button : answerButtons)
-            button->setFocus();
-        break;
-    case GamePhase::ChoosingLanguage:
-    case GamePhase::Presenting:
-    case GamePhase::Ended:
-        break;
-    }
+    const ReadAloud::Quiet quiet(*readAloud_);
+    ui_.nextButton->setFocus();
+}
+
+void QuizWindow::FocusAnswers()
+{
+    const ReadAloud::Quiet quiet(*readAloud_);
+    for (RoundButton* button : ui_.answerButtons)
+        button->setFocus();
 }
 
 void QuizWindow::onWebLinkClicked()
@@ -674,12 +420,12 @@ void QuizWindow::onWebLinkClicked()
 
 void QuizWindow::onWebLinkHovered()
 {
-    webLink->setTextColor(kLinkHoverColor);
+    ui_.webLink->setTextColor(design::kLinkHoverColor);
 }
 
 void QuizWindow::onLinkLeft()
 {
-    webLink->setTextColor(kLightYellow);
+    ui_.webLink->setTextColor(design::Of("webLink").text);
 }
 
 }  // namespace pelnora

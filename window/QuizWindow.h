@@ -4,21 +4,16 @@
 #include "platform/DesignedWindow.h"
 #include "quiz/PictureIndex.h"
 #include "quiz/QuizFolder.h"
+#include "window/QuizControls.h"
 #include "window/ReadAloud.h"
 
-#include <array>
+#include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 
-namespace pelnora::platform {
-class PlainControl;
-class PictureView;
-class Label;
-class BevelPanel;
-class ProgressBar;
-class RoundButton;
-class RoundCheckBox;
-}  // namespace pelnora::platform
+class QAction;
+class QKeySequence;
 
 namespace pelnora {
 
@@ -27,10 +22,11 @@ namespace pelnora {
 // controls.
 class QuizWindow final : public platform::DesignedWindow {
 public:
-    explicit QuizWindow(QuizFolder folder,
+    explicit QuizWindow(const QuizFolder& folder,
                         std::unique_ptr<RandomSource> random = std::make_unique<ClockRandomSource>());
 
     const GameView& Game() const { return game_.View(); }
+    const QuizControls& Controls() const { return ui_; }
 
     // Answers and buttons read aloud (F2 turns it on and off).
     void SetReadAloud(bool on);
@@ -38,37 +34,11 @@ public:
     // A test's speaker in place of the desktop's.
     void UseSpeaker(std::unique_ptr<platform::Speaker> speaker);
 
-    // The controls, in creation order: later ones lie above earlier ones.
-    platform::PictureView* background = nullptr;
-    platform::BevelPanel* markPanel = nullptr;  // frames the picture; shows the mark once it is hidden
-    platform::PictureView* picture = nullptr;
-    platform::Label* titleLabel = nullptr;  // credits laid over the title picture, down to yearLine
-    platform::Label* versionLabel = nullptr;
-    platform::Label* invitationLine = nullptr;
-    platform::Label* webLink = nullptr;
-    platform::Label* authorLine = nullptr;
-    platform::Label* townLine = nullptr;
-    platform::Label* yearLine = nullptr;
-    platform::ProgressBar* rightBar = nullptr;
-    platform::ProgressBar* wrongBar = nullptr;
-    platform::BevelPanel* wrongTotal = nullptr;
-    platform::BevelPanel* rightTotal = nullptr;
-    platform::BevelPanel* wrongCounter = nullptr;
-    platform::BevelPanel* rightCounter = nullptr;
-    std::array<platform::RoundButton*, 4> answerButtons{};
-    platform::RoundButton* nextButton = nullptr;  // Begin, then Next
-    platform::BevelPanel* statusLine = nullptr;
-    platform::RoundCheckBox* englishBox = nullptr;
-    platform::RoundCheckBox* russianBox = nullptr;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-
 private:
-    void CreateControls();
-    void NameControls();
-    void WireEvents();
+    void ConnectHandlers();
+    void AddKeys();
+    QAction* AddKey(std::initializer_list<QKeySequence> keys, std::function<void()> handler);
+    void WatchForReadAloud();
 
     // The handlers.
     void onFirstActivated();
@@ -77,13 +47,16 @@ private:
     void onLanguageChosen(Language language);
     void onNextClicked();
     void onAnswerClicked(int button);
+    void onAnswerKey(int button);
+    void onReadAloudKey();
+    void onFullScreenKey(bool fullScreen);
     void onWebLinkClicked();
     void onWebLinkHovered();
     void onLinkLeft();
 
-    // Shows what the game did after Begin, Next or Play again: its problem,
-    // and a question read is put on screen before it may be answered.
-    void Present();
+    // Shows what Begin, Next or Play again led to: its problem, or a
+    // question put on screen before it may be answered, or the mark.
+    void Present(Next next);
     // Looks the picture up and starts loading it; false when it is not
     // there (told in a box, the placeholder shown).
     bool ShowQuestionPicture();
@@ -92,24 +65,18 @@ private:
     // kept, the status line, the answer captions and the Next caption stay
     // as they were.
     enum class QuestionTexts { Shown, Kept };
-    void Render(QuestionTexts questionTexts = QuestionTexts::Shown);
-    void RenderFocus();
+    void Render(QuestionTexts questionTextsAre = QuestionTexts::Shown);
+    // Puts the focus on Next, or passes it over the answer buttons so that it
+    // rests on the fourth, where Space or Enter does nothing.
+    void FocusNext();
+    void FocusAnswers();
 
-    // Keys of the window, beside 1 to 4: true when the key was one.
-    bool HandleWindowKey(const QKeyEvent& event);
-
-    void WatchForReadAloud();
-    void SayJudgement();
-    // The language things are said in: the quiz's, or Russian before one is chosen.
-    QString SpokenLanguage() const;
-
-    QuizFolder folder_;
     QuizGame game_;
+    QuizControls ui_;
     ReadAloud* readAloud_ = nullptr;
     std::optional<PictureIndex> pictures_;  // listed at the first question
-    // What the focus was last placed for: it moves only when the game moves on.
-    GamePhase focusedPhase_ = GamePhase::ChoosingLanguage;
-    int focusedQuestion_ = 0;
+    QAction* nextKey_ = nullptr;            // Enter, while Next may be pressed
+    QAction* leaveFullScreenKey_ = nullptr; // Escape, while full screen
 };
 
 }  // namespace pelnora

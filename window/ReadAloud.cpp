@@ -1,5 +1,8 @@
 #include "window/ReadAloud.h"
 
+#include "platform/Cp1251.h"
+#include "window/Texts.h"
+
 #include <QAbstractButton>
 #include <QEvent>
 #include <QHash>
@@ -109,6 +112,54 @@ bool ReadAloud::eventFilter(QObject* watched, QEvent* event)
         break;
     }
     return QObject::eventFilter(watched, event);
+}
+
+void ReadAloud::SayJudgement(const GameView& view)
+{
+    const Language language = *view.language;
+    QString rightAnswer;
+    std::string judgement;
+    for (std::size_t index = 0; index < view.outcomes.size(); ++index) {
+        switch (view.outcomes[index]) {
+        case AnswerOutcome::Right:
+            judgement = texts::RightOutcome(language);
+            [[fallthrough]];
+        case AnswerOutcome::TheRightAnswer:
+            rightAnswer = platform::WithoutMnemonics(QString::fromStdString(view.captions[index]));
+            break;
+        case AnswerOutcome::Wrong:
+            judgement = texts::WrongOutcome(language);
+            break;
+        case AnswerOutcome::None:
+            break;
+        }
+    }
+    Say(platform::FromCp1251(judgement) + QStringLiteral(". ") + rightAnswer, LanguageOf(view));
+}
+
+void ReadAloud::SayMark(const GameView& view)
+{
+    Say(platform::FromCp1251(texts::MarkSpoken(*view.language, view.mark)), LanguageOf(view));
+}
+
+QString ReadAloud::LanguageOf(const GameView& view)
+{
+    return view.language == Language::English ? QStringLiteral("en") : QStringLiteral("ru");
+}
+
+std::string ReadAloud::OutcomeWords(AnswerOutcome outcome, Language language)
+{
+    switch (outcome) {
+    case AnswerOutcome::Right:
+        return texts::RightOutcome(language);
+    case AnswerOutcome::Wrong:
+        return texts::WrongOutcome(language);
+    case AnswerOutcome::TheRightAnswer:
+        return texts::TheRightAnswer(language);
+    case AnswerOutcome::None:
+        break;
+    }
+    return {};
 }
 
 }  // namespace pelnora

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/QuizGame.h"
 #include "platform/Speech.h"
 
 #include <QHash>
@@ -9,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 class QAbstractButton;
 
@@ -41,6 +43,18 @@ public:
 
     // Says something at once, stopping what is being said.
     void Say(const QString& text, const QString& language);
+
+    // After an answer: right or wrong, then the right answer; never before
+    // it, since the picture's name is the answer.
+    void SayJudgement(const GameView& view);
+    // At the end: the mark.
+    void SayMark(const GameView& view);
+
+    // The language things are said in ("en" or "ru"): the quiz's, or
+    // Russian before one is chosen.
+    static QString LanguageOf(const GameView& view);
+    // What an answer button says after its caption once judged (Windows-1251).
+    static std::string OutcomeWords(AnswerOutcome outcome, Language language);
 
     // While the window moves the focus itself (as controls are disabled, say),
     // focus changes are not the child's and say nothing.

@@ -538,5 +538,37 @@ TEST_F(QuizGameTest, AnswersCutForMemoryAreJudgedWhole)
     }
 }
 
+// Each command says what it did, so the window never compares views to
+// learn it: one game through every answer the commands give.
+TEST_F(QuizGameTest, EachCommandSaysWhatHappened)
+{
+    dir.Write("ris/ven.ani", Lines({"1", "owl", "Owl", "Fox", "Bear", "Hare"}));
+    QuizGame game = MakeGame();
+    EXPECT_EQ(game.BeginOrNext(), Next::Ignored);  // no language yet
+    EXPECT_EQ(game.PlayAgain(), Next::Ignored);
+    EXPECT_EQ(game.Answer(0), Judgement::Ignored);
+    EXPECT_TRUE(game.CanOpenQuiz());
+    EXPECT_TRUE(game.ChooseLanguage(Language::English));
+    EXPECT_FALSE(game.ChooseLanguage(Language::Russian));
+    EXPECT_EQ(game.BeginOrNext(), Next::Problem);  // the Russian file is missing
+    EXPECT_FALSE(game.CanOpenQuiz());
+    dir.Write("ris/vru.ani", Lines({"1"}));
+    EXPECT_EQ(game.BeginOrNext(), Next::Question);
+    EXPECT_EQ(game.Answer(0), Judgement::Ignored);  // not on screen yet
+    EXPECT_EQ(game.BeginOrNext(), Next::Ignored);
+    EXPECT_TRUE(game.QuestionShown());
+    EXPECT_FALSE(game.QuestionShown());
+    EXPECT_EQ(game.Answer(4), Judgement::Ignored);  // no such button
+    EXPECT_EQ(game.Answer(1), Judgement::Wrong);
+    EXPECT_EQ(game.Answer(0), Judgement::Ignored);  // once per question
+    EXPECT_EQ(game.BeginOrNext(), Next::End);
+    EXPECT_EQ(game.BeginOrNext(), Next::Ignored);
+    EXPECT_EQ(game.PlayAgain(), Next::Question);
+    game.QuestionShown();
+    EXPECT_EQ(game.Answer(0), Judgement::Right);
+    std::filesystem::remove(dir / "ris/ven.ani");
+    EXPECT_EQ(game.PlayAgain(), Next::Problem);
+}
+
 }  // namespace
 }  // namespace pelnora

@@ -113,9 +113,9 @@ private slots:
         });
         QVERIFY(Exposed().count("invitationLine") == 1);
 
-        Click(form->englishBox);
-        QVERIFY(Interface(form->englishBox)->state().checked);
-        Click(form->nextButton);
+        Click(form->Controls().englishBox);
+        QVERIFY(Interface(form->Controls().englishBox)->state().checked);
+        Click(form->Controls().nextButton);
         ExpectTree({
             {"statusLine", {QAccessible::StaticText, "Your status: \"Ignorant\"", "", ""}},
             {"wrongTotal", {QAccessible::StaticText, "Questions: 2", "", ""}},
@@ -131,7 +131,7 @@ private slots:
         QCOMPARE(Exposed().at("markPanel").name, QString());
 
         Events.clear();
-        Click(form->answerButtons[0]);  // right
+        Click(form->Controls().answerButtons[0]);  // right
         ExpectTree({
             {"answerButton1", {QAccessible::Button, "Red", "right", ""}},
             {"rightCounter", {QAccessible::StaticText, "Right answers: 1", "", ""}},
@@ -141,11 +141,11 @@ private slots:
         QVERIFY(Sent("rightBar", QAccessible::ValueChanged));
 
         Events.clear();
-        Click(form->nextButton);
+        Click(form->Controls().nextButton);
         QVERIFY(Sent("statusLine", QAccessible::NameChanged));  // the new status is spoken
         QCOMPARE(Exposed().at("statusLine").name, QStringLiteral("Your status: \"Know-it-all\""));
         QCOMPARE(Exposed().at("answerButton1").description, QString());
-        Click(form->answerButtons[1]);  // wrong: the right one is on button 1
+        Click(form->Controls().answerButtons[1]);  // wrong: the right one is on button 1
         ExpectTree({
             {"answerButton1", {QAccessible::Button, "Fox", "the right answer", ""}},
             {"answerButton2", {QAccessible::Button, "Cat", "wrong", ""}},
@@ -155,7 +155,7 @@ private slots:
         });
 
         Events.clear();
-        Click(form->nextButton);  // the end: 1 of 2 right gives 2
+        Click(form->Controls().nextButton);  // the end: 1 of 2 right gives 2
         QVERIFY(Sent("markPanel", QAccessible::NameChanged));
         QCOMPARE(Exposed().at("markPanel").name, QStringLiteral("2"));
         QVERIFY(Exposed().count("picture") == 0);
@@ -163,8 +163,8 @@ private slots:
 
     void theTreeSpeaksRussianInRussianMode()
     {
-        Click(form->russianBox);
-        Click(form->nextButton);
+        Click(form->Controls().russianBox);
+        Click(form->Controls().nextButton);
         ExpectTree({
             {"picture", {QAccessible::Graphic, QString::fromUtf8("Картинка"), "", ""}},
             {"wrongTotal", {QAccessible::StaticText, QString::fromUtf8("Вопросов: 1"), "", ""}},
@@ -172,7 +172,7 @@ private slots:
             {"statusLine", {QAccessible::StaticText, QString::fromUtf8("Ваш статус: \"Незнайка\""), "", ""}},
             {"answerButton1", {QAccessible::Button, QString::fromUtf8("Кот"), "", ""}},
         });
-        Click(form->answerButtons[0]);
+        Click(form->Controls().answerButtons[0]);
         ExpectTree({
             {"answerButton1", {QAccessible::Button, QString::fromUtf8("Кот"), QString::fromUtf8("верно"), ""}},
             {"rightCounter", {QAccessible::StaticText, QString::fromUtf8("Верных ответов: 1"), "", ""}},
@@ -181,7 +181,7 @@ private slots:
 
     void theLinkIsActivatedLikeAClick()
     {
-        QAccessibleInterface* link = Interface(form->webLink);
+        QAccessibleInterface* link = Interface(form->Controls().webLink);
         QVERIFY(link->actionInterface() != nullptr);
         QCOMPARE(link->actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
         link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
@@ -193,22 +193,22 @@ private slots:
     {
         Key(Qt::Key_1);  // before the start: nothing
         QCOMPARE(form->Game().rightCount + form->Game().wrongCount, 0);
-        Click(form->englishBox);
+        Click(form->Controls().englishBox);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // Begin
-        QCOMPARE(form->answerButtons[0]->text(), QStringLiteral("Red"));
+        QCOMPARE(form->Controls().answerButtons[0]->text(), QStringLiteral("Red"));
         Key(Qt::Key_3, Qt::KeypadModifier);  // wrong, from the number pad
         QCOMPARE(form->Game().wrongCount, 1);
-        QCOMPARE(form->answerButtons[2]->textColor(), QColor(colors::Red));
+        QCOMPARE(form->Controls().answerButtons[2]->textColor(), QColor(colors::Red));
         Key(Qt::Key_1);  // after judging: ignored
         QCOMPARE(form->Game().rightCount, 0);
         QCOMPARE(form->Game().wrongCount, 1);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);  // from the fourth answer to Next
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-        QCOMPARE(form->answerButtons[0]->text(), QStringLiteral("Fox"));
+        QCOMPARE(form->Controls().answerButtons[0]->text(), QStringLiteral("Fox"));
         Key(Qt::Key_1);  // right
         QCOMPARE(form->Game().rightCount, 1);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // the focus is on Next after a right answer
-        QCOMPARE(form->markPanel->text(), QStringLiteral("2"));
+        QCOMPARE(form->Controls().markPanel->text(), QStringLiteral("2"));
         Key(Qt::Key_2);  // the end: nothing
         QCOMPARE(form->Game().rightCount + form->Game().wrongCount, 2);
     }

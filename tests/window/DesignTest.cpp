@@ -1,16 +1,17 @@
 #include "RecordingDesktop.h"
 #include "WindowTestMain.h"
 #include "engine/Scoring.h"
+#include "platform/BevelPanel.h"
 #include "platform/Cp1251.h"
 #include "platform/JpegDecoder.h"
-#include "platform/PictureView.h"
 #include "platform/Label.h"
-#include "platform/BevelPanel.h"
+#include "platform/PictureView.h"
 #include "platform/ProgressBar.h"
 #include "platform/RoundButton.h"
 #include "platform/RoundCheckBox.h"
-#include "window/Texts.h"
+#include "window/QuizDesign.h"
 #include "window/QuizWindow.h"
+#include "window/Texts.h"
 
 #include <QAccessible>
 #include <QFile>
@@ -21,9 +22,27 @@ using namespace pelnora::platform;
 
 namespace {
 
-QRgb Rgb(std::uint32_t bgr)
+// Each control of the design, as a row of a data-driven test.
+void AddRowPerControl()
 {
-    return FromBgr(bgr);
+    QTest::addColumn<QString>("name");
+    for (const design::ControlDesign& control : design::kControls) {
+        const std::string name(control.name);
+        QTest::newRow(name.c_str()) << QString::fromStdString(name);
+    }
+}
+
+// Font and colours as the design gives them.
+template <typename Control>
+void CompareLooks(const Control& control, const design::ControlDesign& designed)
+{
+    QCOMPARE(control.designFont().family(), QString::fromLatin1(designed.font.face));
+    QCOMPARE(control.designFont().pixelSize(), designed.font.pixelHeight);
+    QCOMPARE(control.designFont().bold(), designed.font.style != FontStyle::Regular);
+    QCOMPARE(control.designFont().underline(), designed.font.style == FontStyle::BoldUnderlined);
+    QCOMPARE(control.textColor(), QColor(designed.text));
+    if (designed.fill != design::kNoFill)
+        QCOMPARE(control.fillColor(), QColor(designed.fill));
 }
 
 QImage StoredPictureStretched(const char* resource, QSize size)
@@ -59,149 +78,111 @@ private slots:
     void windowIsFixedWithMinimiseAndClose()
     {
         QCOMPARE(form->windowTitle(), QStringLiteral("Pelnora 1.0"));
-        QCOMPARE(form->size(), QSize(510, 268));
-        QCOMPARE(form->minimumSize(), QSize(510, 268));
-        QCOMPARE(form->maximumSize(), QSize(510, 268));
+        QCOMPARE(form->size(), design::kClientSize);
+        QCOMPARE(form->minimumSize(), design::kClientSize);
+        QCOMPARE(form->maximumSize(), design::kClientSize);
         const Qt::WindowFlags flags = form->windowFlags();
         QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
         QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
         QVERIFY(flags.testFlag(Qt::WindowSystemMenuHint));
         QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
-        QCOMPARE(form->palette().color(QPalette::Window).rgb(), Rgb(0xE6E6E6));
+        QCOMPARE(form->palette().color(QPalette::Window).rgb(), design::kFormColor);
         QVERIFY(!form->windowIcon().isNull());
     }
 
-    void controlsSitWhereDesigned_data()
-    {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QRect>("place");
-        QTest::addColumn<bool>("exactSize");
-        QTest::newRow("background") << QStringLiteral("background") << QRect(0, 0, 510, 268) << true;
-        QTest::newRow("markPanel") << QStringLiteral("markPanel") << QRect(13, 29, 234, 234) << true;
-        QTest::newRow("picture") << QStringLiteral("picture") << QRect(1, 1, 232, 232) << true;
-        QTest::newRow("titleLabel") << QStringLiteral("titleLabel") << QRect(18, 94, 199, 37) << false;
-        QTest::newRow("versionLabel") << QStringLiteral("versionLabel") << QRect(189, 129, 27, 13) << false;
-        QTest::newRow("invitationLine") << QStringLiteral("invitationLine") << QRect(0, 4, 233, 14) << true;
-        QTest::newRow("webLink") << QStringLiteral("webLink") << QRect(74, 17, 87, 16) << false;
-        QTest::newRow("authorLine") << QStringLiteral("authorLine") << QRect(0, 192, 233, 14) << true;
-        QTest::newRow("townLine") << QStringLiteral("townLine") << QRect(0, 204, 233, 13) << true;
-        QTest::newRow("yearLine") << QStringLiteral("yearLine") << QRect(0, 217, 233, 13) << true;
-        QTest::newRow("rightBar") << QStringLiteral("rightBar") << QRect(279, 51, 200, 17) << true;
-        QTest::newRow("wrongBar") << QStringLiteral("wrongBar") << QRect(279, 30, 200, 17) << true;
-        QTest::newRow("wrongTotal") << QStringLiteral("wrongTotal") << QRect(479, 30, 17, 17) << true;
-        QTest::newRow("rightTotal") << QStringLiteral("rightTotal") << QRect(479, 52, 17, 17) << true;
-        QTest::newRow("wrongCounter") << QStringLiteral("wrongCounter") << QRect(262, 30, 17, 17) << true;
-        QTest::newRow("rightCounter") << QStringLiteral("rightCounter") << QRect(262, 52, 17, 17) << true;
-        QTest::newRow("answerButton1") << QStringLiteral("answerButton1") << QRect(262, 81, 234, 30) << true;
-        QTest::newRow("answerButton2") << QStringLiteral("answerButton2") << QRect(262, 118, 234, 30) << true;
-        QTest::newRow("answerButton3") << QStringLiteral("answerButton3") << QRect(262, 155, 234, 30) << true;
-        QTest::newRow("answerButton4") << QStringLiteral("answerButton4") << QRect(262, 192, 234, 30) << true;
-        QTest::newRow("nextButton") << QStringLiteral("nextButton") << QRect(305, 233, 145, 30) << true;
-        QTest::newRow("statusLine") << QStringLiteral("statusLine") << QRect(13, 2, 483, 25) << true;
-        QTest::newRow("englishBox") << QStringLiteral("englishBox") << QRect(459, 238, 41, 17) << true;
-        QTest::newRow("russianBox") << QStringLiteral("russianBox") << QRect(261, 238, 41, 17) << true;
-    }
+    void controlsSitWhereDesigned_data() { AddRowPerControl(); }
 
     void controlsSitWhereDesigned()
     {
         QFETCH(QString, name);
-        QFETCH(QRect, place);
+        const design::ControlDesign& designed = design::Of(name.toStdString());
         const auto* control = form->findChild<QWidget*>(name);
         QVERIFY(control != nullptr);
-        QFETCH(bool, exactSize);
-        QCOMPARE(control->pos(), place.topLeft());
-        if (exactSize)
-            QCOMPARE(control->size(), place.size());
+        QCOMPARE(control->pos(), designed.place.topLeft());
+        if (designed.sizedToText)
+            QVERIFY(control->width() > 0 && control->height() > 0);
         else
-            QVERIFY(control->width() > 0 && control->height() > 0);  // sized to its text
+            QCOMPARE(control->size(), designed.place.size());
         QVERIFY(control->isVisible());
+    }
+
+    void controlsHaveTheirDesignedFontsAndColours_data() { AddRowPerControl(); }
+
+    void controlsHaveTheirDesignedFontsAndColours()
+    {
+        QFETCH(QString, name);
+        const design::ControlDesign& designed = design::Of(name.toStdString());
+        if (const auto* control = form->findChild<PlainControl*>(name))
+            CompareLooks(*control, designed);
+        else if (const auto* button = form->findChild<RoundButtonBase*>(name))
+            CompareLooks(*button, designed);
+        else
+            QFAIL("no control of that name");
+        if (const auto* panel = form->findChild<BevelPanel*>(name)) {
+            QVERIFY(panel->bevelOuter() == designed.bevelOuter);
+            QVERIFY(panel->bevelInner() == designed.bevelInner);
+        }
     }
 
     void laterControlsLieAbove()
     {
-        const QList<QWidget*> expected{form->background, form->markPanel, form->rightBar, form->wrongBar,
-                                       form->wrongTotal, form->rightTotal, form->wrongCounter, form->rightCounter,
-                                       form->answerButtons[0], form->answerButtons[1], form->answerButtons[2], form->answerButtons[3],
-                                       form->nextButton, form->statusLine, form->englishBox, form->russianBox};
+        const QList<QWidget*> expected{form->Controls().background, form->Controls().markPanel, form->Controls().rightBar, form->Controls().wrongBar,
+                                       form->Controls().wrongTotal, form->Controls().rightTotal, form->Controls().wrongCounter, form->Controls().rightCounter,
+                                       form->Controls().answerButtons[0], form->Controls().answerButtons[1], form->Controls().answerButtons[2], form->Controls().answerButtons[3],
+                                       form->Controls().nextButton, form->Controls().statusLine, form->Controls().englishBox, form->Controls().russianBox};
         QCOMPARE(form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly), expected);
-        const QList<QWidget*> inPicture{form->picture, form->titleLabel, form->versionLabel, form->invitationLine, form->webLink,
-                                        form->authorLine, form->townLine, form->yearLine};
-        QCOMPARE(form->markPanel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly), inPicture);
+        const QList<QWidget*> inPicture{form->Controls().picture, form->Controls().titleLabel, form->Controls().versionLabel, form->Controls().invitationLine, form->Controls().webLink,
+                                        form->Controls().authorLine, form->Controls().townLine, form->Controls().yearLine};
+        QCOMPARE(form->Controls().markPanel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly), inPicture);
     }
 
-    void panelsAndLabelsLookAsDesigned()
+    void creditsReadAsDesigned()
     {
-        QCOMPARE(form->markPanel->text(), QStringLiteral("5"));
-        QCOMPARE(form->markPanel->designFont().family(), QStringLiteral("Arial"));
-        QCOMPARE(form->markPanel->designFont().pixelSize(), 133);
-        QCOMPARE(form->markPanel->textColor(), QColor(colors::Red));
-        QVERIFY(form->markPanel->bevelInner() == Bevel::Lowered);
-        QVERIFY(form->markPanel->bevelOuter() == Bevel::None);
-        QVERIFY(form->statusLine->bevelInner() == Bevel::Raised);
-        QVERIFY(form->statusLine->bevelOuter() == Bevel::None);
-        QCOMPARE(form->statusLine->fillColor(), QColor(FromBgr(0x4A7740)));
-        QCOMPARE(form->statusLine->designFont().pixelSize(), 13);
-        QVERIFY(form->statusLine->designFont().bold());
-        QCOMPARE(form->wrongTotal->fillColor(), QColor(FromBgr(0x003AE8)));
-        QCOMPARE(form->wrongCounter->fillColor(), QColor(FromBgr(0x003AE8)));
-        QCOMPARE(form->rightTotal->fillColor(), QColor(FromBgr(0x00BB00)));
-        QCOMPARE(form->rightCounter->fillColor(), QColor(FromBgr(0x00BB00)));
-        for (BevelPanel* counter : {form->wrongTotal, form->rightTotal, form->wrongCounter, form->rightCounter}) {
-            QCOMPARE(counter->textColor(), QColor(colors::White));
+        QCOMPARE(form->Controls().markPanel->text(), QStringLiteral("5"));
+        for (BevelPanel* counter : {form->Controls().wrongTotal, form->Controls().rightTotal,
+                                    form->Controls().wrongCounter, form->Controls().rightCounter})
             QCOMPARE(counter->cursor().shape(), Qt::PointingHandCursor);
-        }
-
-        QCOMPARE(form->titleLabel->text(), FromCp1251(texts::kProgramName));
-        QCOMPARE(form->titleLabel->designFont().pixelSize(), 32);
-        QCOMPARE(form->titleLabel->textColor(), QColor(FromBgr(0x80FFFF)));
-        QCOMPARE(form->versionLabel->text(), QStringLiteral("V1.0"));
-        QCOMPARE(form->versionLabel->textColor(), QColor(colors::Silver));
-        QCOMPARE(form->invitationLine->text(), FromCp1251(texts::InvitationLine(Language::Russian)));
-        QCOMPARE(form->invitationLine->textColor(), QColor(FromBgr(0xE6E6E6)));
-        QCOMPARE(form->webLink->text(), FromCp1251(texts::WebDomain()));
-        QVERIFY(form->webLink->designFont().bold() && form->webLink->designFont().underline());
-        QCOMPARE(form->webLink->cursor().shape(), Qt::PointingHandCursor);
-        QCOMPARE(form->authorLine->text().left(7), QStringLiteral(u"Автор: "));
-        QCOMPARE(form->townLine->text().left(2), QStringLiteral(u"г."));
-        QCOMPARE(form->yearLine->text(), FromCp1251(texts::YearLine()));
+        QCOMPARE(form->Controls().titleLabel->text(), FromCp1251(texts::kProgramName));
+        QCOMPARE(form->Controls().versionLabel->text(), QStringLiteral("V1.0"));
+        QCOMPARE(form->Controls().invitationLine->text(), FromCp1251(texts::InvitationLine(Language::Russian)));
+        QCOMPARE(form->Controls().webLink->text(), FromCp1251(texts::WebDomain()));
+        QCOMPARE(form->Controls().webLink->cursor().shape(), Qt::PointingHandCursor);
+        QCOMPARE(form->Controls().authorLine->text().left(7), QStringLiteral(u"Автор: "));
+        QCOMPARE(form->Controls().townLine->text().left(2), QStringLiteral(u"г."));
+        QCOMPARE(form->Controls().yearLine->text(), FromCp1251(texts::YearLine()));
         // Laid out with real fonts: Arial through its metric twin.
-        QCOMPARE(QFontInfo(form->webLink->font()).family(), QStringLiteral("Liberation Sans"));
-        QCOMPARE(QFontInfo(form->webLink->font()).pixelSize(), 13);
+        QCOMPARE(QFontInfo(form->Controls().webLink->font()).family(), QStringLiteral("Liberation Sans"));
+        QCOMPARE(QFontInfo(form->Controls().webLink->font()).pixelSize(), 13);
     }
 
     void startsWithNothingToPressButTheLanguages()
     {
-        QCOMPARE(form->nextButton->text(), FromCp1251(texts::kBeginRussian));
-        QVERIFY(!form->nextButton->isEnabled());
-        for (RoundButton* answer : form->answerButtons) {
+        QCOMPARE(form->Controls().nextButton->text(), FromCp1251(texts::kBeginRussian));
+        QVERIFY(!form->Controls().nextButton->isEnabled());
+        for (RoundButton* answer : form->Controls().answerButtons) {
             QVERIFY(answer->isEnabled());
             QCOMPARE(answer->text(), QString());  // the design caption never shows
-            QCOMPARE(answer->designFont().pixelSize(), 13);
             QCOMPARE(answer->cursor().shape(), Qt::PointingHandCursor);
         }
-        QCOMPARE(form->englishBox->text(), QStringLiteral("EN"));
-        QCOMPARE(form->russianBox->text(), QStringLiteral("RU"));
-        QCOMPARE(form->englishBox->fillColor(), QColor(FromBgr(0x7DB689)));
-        QCOMPARE(form->russianBox->fillColor(), QColor(FromBgr(0x99CC99)));
-        for (RoundCheckBox* box : {form->englishBox, form->russianBox}) {
+        QCOMPARE(form->Controls().englishBox->text(), QStringLiteral("EN"));
+        QCOMPARE(form->Controls().russianBox->text(), QStringLiteral("RU"));
+        for (RoundCheckBox* box : {form->Controls().englishBox, form->Controls().russianBox}) {
             QVERIFY(box->isEnabled());
             QVERIFY(!box->isChecked());
-            QCOMPARE(box->textColor(), QColor(colors::Yellow));
-            QVERIFY(box->designFont().bold());
         }
-        QCOMPARE(form->wrongCounter->text(), QStringLiteral("0"));
-        QCOMPARE(form->rightCounter->text(), QStringLiteral("0"));
-        QCOMPARE(form->wrongTotal->text(), QString());
-        QCOMPARE(form->rightTotal->text(), QString());
-        QCOMPARE(form->statusLine->text(), QString());
-        for (ProgressBar* bar : {form->rightBar, form->wrongBar}) {
+        QCOMPARE(form->Controls().wrongCounter->text(), QStringLiteral("0"));
+        QCOMPARE(form->Controls().rightCounter->text(), QStringLiteral("0"));
+        QCOMPARE(form->Controls().wrongTotal->text(), QString());
+        QCOMPARE(form->Controls().rightTotal->text(), QString());
+        QCOMPARE(form->Controls().statusLine->text(), QString());
+        for (ProgressBar* bar : {form->Controls().rightBar, form->Controls().wrongBar}) {
             QCOMPARE(bar->minimum(), 0);
             QCOMPARE(bar->maximum(), 100);
             QCOMPARE(bar->value(), 0);
             QCOMPARE(bar->step(), 1);
         }
-        QVERIFY(form->picture->isVisible());
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->answerButtons[0]));
+        QVERIFY(form->Controls().picture->isVisible());
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->Controls().answerButtons[0]));
     }
 
     void tabOrderRunsAnswersStartEnglishRussian()
@@ -211,28 +192,45 @@ private slots:
             if (widget->focusPolicy() & Qt::TabFocus)
                 stops.append(widget);
         }
-        const QList<QWidget*> expected{form->answerButtons[0], form->answerButtons[1], form->answerButtons[2],  form->answerButtons[3],
-                                       form->nextButton, form->englishBox, form->russianBox};
+        const QList<QWidget*> expected{form->Controls().answerButtons[0], form->Controls().answerButtons[1], form->Controls().answerButtons[2],  form->Controls().answerButtons[3],
+                                       form->Controls().nextButton, form->Controls().englishBox, form->Controls().russianBox};
         QCOMPARE(stops, expected);
     }
 
+    // Every panel and box filled with its colour where nothing lies over
+    // it, every bevel light and dark as designed, and the pictures beneath.
     void drawsColoursBevelsAndPictures()
     {
         const QImage shot = form->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        QCOMPARE(shot.size(), QSize(510, 268) * form->devicePixelRatioF());
+        QCOMPARE(shot.size(), design::kClientSize * form->devicePixelRatioF());
         if (form->devicePixelRatioF() != 1.0)
             QSKIP("pixel places are checked at scale 1");
-        QCOMPARE(shot.pixel(300, 14), Rgb(0x4A7740));   // status line
-        QCOMPARE(shot.pixel(100, 2), colors::White);     // its raised bevel: light on top
-        QCOMPARE(shot.pixel(100, 26), Rgb(0xA0A0A0));   // and dark below
-        QCOMPARE(shot.pixel(263, 31), Rgb(0x003AE8));   // wrong counter
-        QCOMPARE(shot.pixel(263, 53), Rgb(0x00BB00));   // right counter
-        QCOMPARE(shot.pixel(480, 31), Rgb(0x003AE8));   // wrong total
-        QCOMPARE(shot.pixel(13, 29), Rgb(0xA0A0A0));    // picture frame, lowered: dark on top
-        QCOMPARE(shot.pixel(246, 262), colors::White);   // and light below
-        QCOMPARE(shot.pixel(498, 240), Rgb(0x7DB689));  // English box
+        int fillsSeen = 0;
+        int bevelsSeen = 0;
+        for (const design::ControlDesign& designed : design::kControls) {
+            const auto* control = form->findChild<QWidget*>(QString::fromStdString(std::string(designed.name)));
+            QVERIFY(control != nullptr);
+            const QPoint origin = control->mapTo(form.get(), QPoint(0, 0));
+            const bool filled = qobject_cast<const BevelPanel*>(control) || qobject_cast<const RoundCheckBox*>(control);
+            // Near the top right, clear of bevels, captions and check boxes.
+            const QPoint inside(control->width() - 2, 2);
+            if (filled && control->childAt(inside) == nullptr) {
+                QCOMPARE(shot.pixel(origin + inside), designed.fill);
+                ++fillsSeen;
+            }
+            const Bevel edge = designed.bevelOuter != Bevel::None ? designed.bevelOuter : designed.bevelInner;
+            if (qobject_cast<const BevelPanel*>(control) && edge != Bevel::None) {
+                const QRgb top = edge == Bevel::Raised ? colors::BevelLight : colors::BevelDark;
+                const QRgb bottom = edge == Bevel::Raised ? colors::BevelDark : colors::BevelLight;
+                QCOMPARE(shot.pixel(origin + QPoint(control->width() / 2, 0)), top);
+                QCOMPARE(shot.pixel(origin + QPoint(control->width() / 2, control->height() - 1)), bottom);
+                ++bevelsSeen;
+            }
+        }
+        QCOMPARE(fillsSeen, 7);   // the four counters, the status line and the two boxes
+        QCOMPARE(bevelsSeen, 6);  // those five panels and the picture's frame
 
-        const QImage background = StoredPictureStretched(":/background.jpg", QSize(510, 268));
+        const QImage background = StoredPictureStretched(":/background.jpg", design::kClientSize);
         QCOMPARE(shot.pixel(5, 5), background.pixel(5, 5));
         QCOMPARE(shot.pixel(255, 150), background.pixel(255, 150));
         const QImage title = StoredPictureStretched(":/title.jpg", QSize(232, 232));
@@ -245,8 +243,8 @@ private slots:
     {
         const qreal ratio = form->devicePixelRatioF();
         const QSize device = QSize(232, 232) * ratio;
-        QCOMPARE(form->picture->DeviceSize(), device);
-        const QImage shot = form->picture->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(form->Controls().picture->DeviceSize(), device);
+        const QImage shot = form->Controls().picture->grab().toImage().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(shot.size(), device);
         const QImage title = StoredPictureStretched(":/title.jpg", device);
         // Below the credits at the top and left of the title text.
@@ -259,13 +257,13 @@ private slots:
     void controlsReadTheirCaptionsAloud()
     {
         // The language boxes say their language rather than their two letters.
-        QCOMPARE(form->englishBox->accessibleName(), QStringLiteral("English"));
-        QCOMPARE(form->invitationLine->accessibleName(), QStringLiteral(u"Скачать эту и другие программы на сайте"));
-        QAccessibleInterface* box = QAccessible::queryAccessibleInterface(form->russianBox);
+        QCOMPARE(form->Controls().englishBox->accessibleName(), QStringLiteral("English"));
+        QCOMPARE(form->Controls().invitationLine->accessibleName(), QStringLiteral(u"Скачать эту и другие программы на сайте"));
+        QAccessibleInterface* box = QAccessible::queryAccessibleInterface(form->Controls().russianBox);
         QVERIFY(box != nullptr);
         QCOMPARE(box->role(), QAccessible::CheckBox);
         QCOMPARE(box->text(QAccessible::Name), QStringLiteral(u"Русский"));
-        QAccessibleInterface* start = QAccessible::queryAccessibleInterface(form->nextButton);
+        QAccessibleInterface* start = QAccessible::queryAccessibleInterface(form->Controls().nextButton);
         QCOMPARE(start->role(), QAccessible::Button);
         QCOMPARE(start->text(QAccessible::Name), QStringLiteral(u"Начать"));
         QVERIFY(start->state().disabled);

@@ -84,71 +84,71 @@ private slots:
 
     void wholeGameInEnglish()
     {
-        Click(form->englishBox);
-        QVERIFY(form->englishBox->isChecked());
-        QVERIFY(!form->englishBox->isEnabled() && !form->russianBox->isEnabled());
-        QCOMPARE(form->nextButton->text(), QStringLiteral("Begin"));
-        QVERIFY(form->nextButton->isEnabled());
-        QCOMPARE(Focused(), static_cast<QWidget*>(form->nextButton));
-        QCOMPARE(form->invitationLine->text(), QStringLiteral("Download this and other programs on a site"));
-        QCOMPARE(form->authorLine->text(), FromCp1251(texts::AuthorLine(Language::English)));
-        QCOMPARE(form->townLine->text(), FromCp1251(texts::TownLine(Language::English)));
+        Click(form->Controls().englishBox);
+        QVERIFY(form->Controls().englishBox->isChecked());
+        QVERIFY(!form->Controls().englishBox->isEnabled() && !form->Controls().russianBox->isEnabled());
+        QCOMPARE(form->Controls().nextButton->text(), QStringLiteral("Begin"));
+        QVERIFY(form->Controls().nextButton->isEnabled());
+        QCOMPARE(Focused(), static_cast<QWidget*>(form->Controls().nextButton));
+        QCOMPARE(form->Controls().invitationLine->text(), QStringLiteral("Download this and other programs on a site"));
+        QCOMPARE(form->Controls().authorLine->text(), FromCp1251(texts::AuthorLine(Language::English)));
+        QCOMPARE(form->Controls().townLine->text(), FromCp1251(texts::TownLine(Language::English)));
 
-        Click(form->nextButton);
+        Click(form->Controls().nextButton);
         for (Label* credit : Credits())
             QVERIFY(!credit->isVisible());
-        QCOMPARE(form->wrongTotal->text(), QStringLiteral("3"));
-        QCOMPARE(form->rightTotal->text(), QStringLiteral("3"));
-        QCOMPARE(form->rightBar->maximum(), 3);
-        QCOMPARE(form->wrongBar->maximum(), 3);
+        QCOMPARE(form->Controls().wrongTotal->text(), QStringLiteral("3"));
+        QCOMPARE(form->Controls().rightTotal->text(), QStringLiteral("3"));
+        QCOMPARE(form->Controls().rightBar->maximum(), 3);
+        QCOMPARE(form->Controls().wrongBar->maximum(), 3);
         ExpectQuestionShown({"Red", "Green", "Blue", "Black"}, kEnglishStatus + "\"Ignorant\"", "Next");
         QCOMPARE(PictureColour(), qRgb(220, 0, 0));
 
-        Click(form->answerButtons[0]);  // right
-        QCOMPARE(form->answerButtons[0]->textColor(), QColor(colors::Lime));
-        QCOMPARE(form->rightBar->value(), 1);
-        QCOMPARE(form->rightCounter->text(), QStringLiteral("1"));
-        QVERIFY(form->nextButton->isEnabled());
-        QCOMPARE(Focused(), static_cast<QWidget*>(form->nextButton));
+        Click(form->Controls().answerButtons[0]);  // right
+        QCOMPARE(form->Controls().answerButtons[0]->textColor(), QColor(colors::Lime));
+        QCOMPARE(form->Controls().rightBar->value(), 1);
+        QCOMPARE(form->Controls().rightCounter->text(), QStringLiteral("1"));
+        QVERIFY(form->Controls().nextButton->isEnabled());
+        QCOMPARE(Focused(), static_cast<QWidget*>(form->Controls().nextButton));
 
         QTest::keyClick(Focused(), Qt::Key_Space);  // the focus is on Next after a right answer
         ExpectQuestionShown({"Blue", "Red", "Green", "Black"}, kEnglishStatus + "\"Knowing\"", "Next");
         QCOMPARE(PictureColour(), qRgb(0, 0, 220));
 
-        Click(form->answerButtons[1]);  // wrong
-        QCOMPARE(form->answerButtons[1]->textColor(), QColor(colors::Red));
-        QCOMPARE(form->answerButtons[0]->textColor(), QColor(colors::Green));
-        QCOMPARE(form->answerButtons[2]->textColor(), QColor(colors::Black));
-        QCOMPARE(form->wrongCounter->text(), QStringLiteral("1"));
-        QCOMPARE(form->wrongBar->value(), 1);
-        QCOMPARE(form->rightCounter->text(), QStringLiteral("1"));
-        QVERIFY(form->nextButton->isEnabled());
-        QCOMPARE(Focused(), static_cast<QWidget*>(form->answerButtons[3]));
+        Click(form->Controls().answerButtons[1]);  // wrong
+        QCOMPARE(form->Controls().answerButtons[1]->textColor(), QColor(colors::Red));
+        QCOMPARE(form->Controls().answerButtons[0]->textColor(), QColor(colors::Green));
+        QCOMPARE(form->Controls().answerButtons[2]->textColor(), QColor(colors::Black));
+        QCOMPARE(form->Controls().wrongCounter->text(), QStringLiteral("1"));
+        QCOMPARE(form->Controls().wrongBar->value(), 1);
+        QCOMPARE(form->Controls().rightCounter->text(), QStringLiteral("1"));
+        QVERIFY(form->Controls().nextButton->isEnabled());
+        QCOMPARE(Focused(), static_cast<QWidget*>(form->Controls().answerButtons[3]));
         QTest::keyClick(Focused(), Qt::Key_Space);  // the fourth answer button: answering is closed
-        Click(form->answerButtons[2]);                       // and so is every other answer
-        QCOMPARE(form->answerButtons[2]->textColor(), QColor(colors::Black));
-        QCOMPARE(form->wrongCounter->text(), QStringLiteral("1"));
-        QCOMPARE(form->rightCounter->text(), QStringLiteral("1"));
-        QCOMPARE(form->wrongBar->value(), 1);
+        Click(form->Controls().answerButtons[2]);                       // and so is every other answer
+        QCOMPARE(form->Controls().answerButtons[2]->textColor(), QColor(colors::Black));
+        QCOMPARE(form->Controls().wrongCounter->text(), QStringLiteral("1"));
+        QCOMPARE(form->Controls().rightCounter->text(), QStringLiteral("1"));
+        QCOMPARE(form->Controls().wrongBar->value(), 1);
 
-        Click(form->nextButton);  // the third picture is missing
+        Click(form->Controls().nextButton);  // the third picture is missing
         QCOMPARE(Recorded().messages.size(), std::size_t{1});
         QCOMPARE(Recorded().messages[0].caption, std::string("Tivoral 1.0"));
         QCOMPARE(Recorded().messages[0].text, std::string(texts::kPictureMissing));
         // A neutral placeholder, never the picture before nor the mark underneath.
-        QVERIFY(form->picture->Picture().PlaceholderShown());
+        QVERIFY(form->Controls().picture->Picture().PlaceholderShown());
         QVERIFY(PictureColour() != qRgb(0, 0, 220));
         QCOMPARE(RedPixelsInPicture(), 0);
         ExpectQuestionShown({"Cat", "Dog", "Cow", "Owl"}, kEnglishStatus + "\"Knowing\"", "Next");
-        Click(form->answerButtons[0]);
-        QCOMPARE(form->rightCounter->text(), QStringLiteral("2"));
+        Click(form->Controls().answerButtons[0]);
+        QCOMPARE(form->Controls().rightCounter->text(), QStringLiteral("2"));
 
-        Click(form->nextButton);  // the end: 2 of 3 right gives round(8 / 3) = 3
-        QVERIFY(!form->picture->isVisible());
-        QCOMPARE(form->markPanel->text(), QStringLiteral("3"));
-        QCOMPARE(form->wrongTotal->text(), QStringLiteral("3"));
-        QCOMPARE(form->rightTotal->text(), QStringLiteral("3"));
-        QCOMPARE(form->statusLine->text(), FromCp1251(kEnglishStatus + "\"Knowing\""));
+        Click(form->Controls().nextButton);  // the end: 2 of 3 right gives round(8 / 3) = 3
+        QVERIFY(!form->Controls().picture->isVisible());
+        QCOMPARE(form->Controls().markPanel->text(), QStringLiteral("3"));
+        QCOMPARE(form->Controls().wrongTotal->text(), QStringLiteral("3"));
+        QCOMPARE(form->Controls().rightTotal->text(), QStringLiteral("3"));
+        QCOMPARE(form->Controls().statusLine->text(), FromCp1251(kEnglishStatus + "\"Knowing\""));
         ExpectEnded();
         QVERIFY(RedPixelsInPicture() > 500);  // the big mark drawn where the picture was
         QVERIFY(Recorded().errors.empty());
@@ -156,25 +156,25 @@ private slots:
 
     void wholeGameInRussian()
     {
-        Click(form->russianBox);
-        QVERIFY(form->russianBox->isChecked() && !form->englishBox->isChecked());
-        QCOMPARE(form->nextButton->text(), FromCp1251(texts::kBeginRussian));
-        QCOMPARE(form->invitationLine->text(), FromCp1251(texts::InvitationLine(Language::Russian)));
+        Click(form->Controls().russianBox);
+        QVERIFY(form->Controls().russianBox->isChecked() && !form->Controls().englishBox->isChecked());
+        QCOMPARE(form->Controls().nextButton->text(), FromCp1251(texts::kBeginRussian));
+        QCOMPARE(form->Controls().invitationLine->text(), FromCp1251(texts::InvitationLine(Language::Russian)));
 
-        Click(form->nextButton);
-        QCOMPARE(form->wrongTotal->text(), QStringLiteral("2"));
+        Click(form->Controls().nextButton);
+        QCOMPARE(form->Controls().wrongTotal->text(), QStringLiteral("2"));
         ExpectQuestionShown({kRed, kGreen, kBlue, kBlack}, kRussianStatus + "\"\xCD\xE5\xE7\xED\xE0\xE9\xEA\xE0\"",
                             "\xC4\xE0\xEB\xE5\xE5");
-        QCOMPARE(form->answerButtons[0]->accessibleName(), QStringLiteral(u"Красный"));
-        Click(form->answerButtons[0]);
-        QCOMPARE(form->answerButtons[0]->textColor(), QColor(colors::Lime));
+        QCOMPARE(form->Controls().answerButtons[0]->accessibleName(), QStringLiteral(u"Красный"));
+        Click(form->Controls().answerButtons[0]);
+        QCOMPARE(form->Controls().answerButtons[0]->textColor(), QColor(colors::Lime));
 
-        Click(form->nextButton);  // round(1 * 11 / 2) = 6: "Всезнайка"
+        Click(form->Controls().nextButton);  // round(1 * 11 / 2) = 6: "Всезнайка"
         ExpectQuestionShown({kBlue, kRed, kGreen, kBlack}, kRussianStatus + "\"\xC2\xF1\xE5\xE7\xED\xE0\xE9\xEA\xE0\"",
                             "\xC4\xE0\xEB\xE5\xE5");
-        Click(form->answerButtons[0]);
-        Click(form->nextButton);
-        QCOMPARE(form->markPanel->text(), QStringLiteral("5"));
+        Click(form->Controls().answerButtons[0]);
+        Click(form->Controls().nextButton);
+        QCOMPARE(form->Controls().markPanel->text(), QStringLiteral("5"));
         ExpectEnded();
         QVERIFY(Recorded().messages.empty());
     }
@@ -196,24 +196,24 @@ private slots:
                                                    u"blue\nСиний\nКрасный\nЗелёный\nЧёрный\n");
         dir->Write("ris/vru.ani", quiz.toUtf8().toStdString());
         dir->Write(QStringLiteral(u"ris/красный.jpg").toUtf8().toStdString(), SolidJpeg(qRgb(0, 200, 0)));
-        Click(form->russianBox);
-        Click(form->nextButton);
+        Click(form->Controls().russianBox);
+        Click(form->Controls().nextButton);
         QVERIFY(Recorded().messages.empty());
         QVERIFY(Recorded().errors.empty());
-        QCOMPARE(form->wrongTotal->text(), QStringLiteral("2"));
+        QCOMPARE(form->Controls().wrongTotal->text(), QStringLiteral("2"));
         ExpectQuestionShown({kRed, kGreen, kBlue, kBlack}, kRussianStatus + "\"\xCD\xE5\xE7\xED\xE0\xE9\xEA\xE0\"",
                             "\xC4\xE0\xEB\xE5\xE5");
-        QCOMPARE(form->answerButtons[1]->accessibleName(), QStringLiteral(u"Зелёный"));
+        QCOMPARE(form->Controls().answerButtons[1]->accessibleName(), QStringLiteral(u"Зелёный"));
         QCOMPARE(PictureColour(), qRgb(0, 200, 0));
-        Click(form->answerButtons[1]);  // wrong
-        QCOMPARE(form->answerButtons[0]->textColor(), QColor(colors::Green));
-        Click(form->nextButton);
+        Click(form->Controls().answerButtons[1]);  // wrong
+        QCOMPARE(form->Controls().answerButtons[0]->textColor(), QColor(colors::Green));
+        Click(form->Controls().nextButton);
         ExpectQuestionShown({kBlue, kRed, kGreen, kBlack}, kRussianStatus + "\"\xCD\xE5\xE7\xED\xE0\xE9\xEA\xE0\"",
                             "\xC4\xE0\xEB\xE5\xE5");
-        Click(form->answerButtons[0]);
-        QCOMPARE(form->answerButtons[0]->textColor(), QColor(colors::Lime));
-        Click(form->nextButton);  // 1 of 2 right: round(4 / 2) = 2
-        QCOMPARE(form->markPanel->text(), QStringLiteral("2"));
+        Click(form->Controls().answerButtons[0]);
+        QCOMPARE(form->Controls().answerButtons[0]->textColor(), QColor(colors::Lime));
+        Click(form->Controls().nextButton);  // 1 of 2 right: round(4 / 2) = 2
+        QCOMPARE(form->Controls().markPanel->text(), QStringLiteral("2"));
         ExpectEnded();
     }
 
@@ -238,13 +238,13 @@ private slots:
         QFETCH(QStringList, answers);
         QFETCH(int, pressed);
         dir->Write("ris/ven.ani", (QStringLiteral("1\nred\n") + answers.join(u'\n') + u'\n').toUtf8().toStdString());
-        Click(form->englishBox);
-        Click(form->nextButton);
+        Click(form->Controls().englishBox);
+        Click(form->Controls().nextButton);
         for (std::size_t i = 0; i < 4; ++i)
             QCOMPARE(Answers()[i]->text(), answers[static_cast<qsizetype>(i)]);
         Click(Answers()[static_cast<std::size_t>(pressed)]);
-        QCOMPARE(form->rightCounter->text(), FromCp1251(std::string(pressed == 0 ? "1" : "0")));
-        QCOMPARE(form->wrongCounter->text(), FromCp1251(std::string(pressed == 0 ? "0" : "1")));
+        QCOMPARE(form->Controls().rightCounter->text(), FromCp1251(std::string(pressed == 0 ? "1" : "0")));
+        QCOMPARE(form->Controls().wrongCounter->text(), FromCp1251(std::string(pressed == 0 ? "0" : "1")));
         QCOMPARE(Answers()[static_cast<std::size_t>(pressed)]->textColor(), QColor(pressed == 0 ? colors::Lime : colors::Red));
         QCOMPARE(Answers()[0]->textColor(), QColor(pressed == 0 ? colors::Lime : colors::Green));
     }
@@ -252,19 +252,19 @@ private slots:
     void questionFilesMissingThenPresent()
     {
         std::filesystem::remove(*dir / "ris/vru.ani");
-        Click(form->englishBox);
-        Click(form->nextButton);
+        Click(form->Controls().englishBox);
+        Click(form->Controls().nextButton);
         QCOMPARE(Recorded().messages.size(), std::size_t{1});
         QCOMPARE(Recorded().messages[0].text, std::string(texts::kQuestionFilesMissing));
-        QVERIFY(form->nextButton->isEnabled());
-        QCOMPARE(form->nextButton->text(), QStringLiteral("Begin"));
-        QVERIFY(!form->titleLabel->isVisible());
-        Click(form->answerButtons[0]);  // nothing is open for answers
-        QCOMPARE(form->rightCounter->text(), QStringLiteral("0"));
+        QVERIFY(form->Controls().nextButton->isEnabled());
+        QCOMPARE(form->Controls().nextButton->text(), QStringLiteral("Begin"));
+        QVERIFY(!form->Controls().titleLabel->isVisible());
+        Click(form->Controls().answerButtons[0]);  // nothing is open for answers
+        QCOMPARE(form->Controls().rightCounter->text(), QStringLiteral("0"));
         QVERIFY(form->Game().rightCount == 0);
 
         dir->Write("ris/vru.ani", kRussianQuiz);
-        Click(form->nextButton);
+        Click(form->Controls().nextButton);
         ExpectQuestionShown({"Red", "Green", "Blue", "Black"}, kEnglishStatus + "\"Ignorant\"", "Next");
     }
 
@@ -287,21 +287,21 @@ private slots:
         QFETCH(QString, line);
         QFETCH(QString, shown);
         dir->Write("ris/ven.ani", Lines({line.toStdString(), "red", "Red", "Green", "Blue", "Black"}));
-        Click(form->englishBox);
-        Click(form->nextButton);
+        Click(form->Controls().englishBox);
+        Click(form->Controls().nextButton);
         QCOMPARE(Recorded().errors.size(), std::size_t{1});
         QCOMPARE(Recorded().errors[0].caption, std::string("Tivoral 1.0"));
         QCOMPARE(QString::fromStdString(Recorded().errors[0].text), shown);
-        QVERIFY(form->nextButton->isEnabled());
-        QCOMPARE(form->nextButton->text(), QStringLiteral("Begin"));
-        QCOMPARE(form->wrongTotal->text(), QString());
-        QCOMPARE(form->rightBar->maximum(), 100);
-        Click(form->answerButtons[0]);  // ignored, never judged right
-        QCOMPARE(form->rightCounter->text(), QStringLiteral("0"));
+        QVERIFY(form->Controls().nextButton->isEnabled());
+        QCOMPARE(form->Controls().nextButton->text(), QStringLiteral("Begin"));
+        QCOMPARE(form->Controls().wrongTotal->text(), QString());
+        QCOMPARE(form->Controls().rightBar->maximum(), 100);
+        Click(form->Controls().answerButtons[0]);  // ignored, never judged right
+        QCOMPARE(form->Controls().rightCounter->text(), QStringLiteral("0"));
 
         dir->Write("ris/ven.ani", kEnglishQuiz);
-        Click(form->nextButton);
-        QCOMPARE(form->wrongTotal->text(), QStringLiteral("3"));
+        Click(form->Controls().nextButton);
+        QCOMPARE(form->Controls().wrongTotal->text(), QStringLiteral("3"));
         ExpectQuestionShown({"Red", "Green", "Blue", "Black"}, kEnglishStatus + "\"Ignorant\"", "Next");
         QCOMPARE(Recorded().errors.size(), std::size_t{1});
     }
@@ -318,15 +318,15 @@ private slots:
     {
         QFETCH(QByteArray, picture);
         dir->Write("ris/red.jpg", picture.toStdString());
-        Click(form->englishBox);
-        Click(form->nextButton);
+        Click(form->Controls().englishBox);
+        Click(form->Controls().nextButton);
         QCOMPARE(Recorded().messages.size(), std::size_t{1});
         QCOMPARE(Recorded().messages[0].text, std::string(texts::kPictureMissing));
         QVERIFY(Recorded().errors.empty());
-        QVERIFY(form->picture->Picture().PlaceholderShown());  // not the title picture
+        QVERIFY(form->Controls().picture->Picture().PlaceholderShown());  // not the title picture
         ExpectQuestionShown({"Red", "Green", "Blue", "Black"}, kEnglishStatus + "\"Ignorant\"", "Next");
-        Click(form->answerButtons[0]);
-        Click(form->nextButton);  // the file was read in step: the next block is the blue one
+        Click(form->Controls().answerButtons[0]);
+        Click(form->Controls().nextButton);  // the file was read in step: the next block is the blue one
         ExpectQuestionShown({"Blue", "Red", "Green", "Black"}, kEnglishStatus + "\"Knowing\"", "Next");
         QCOMPARE(PictureColour(), qRgb(0, 0, 220));
     }
@@ -352,33 +352,33 @@ private slots:
         QThreadPool* pool = &PictureDecodeWorkers();
         for (int i = 0; i < pool->maxThreadCount(); ++i)
             pool->start([gate] { gate.wait(); });
-        Click(form->englishBox);
-        QTest::mouseClick(form->nextButton, Qt::LeftButton, {}, QPoint(5, 5));
-        QVERIFY(form->picture->Picture().Loading());
-        QVERIFY(form->picture->Picture().PlaceholderShown());
-        QCOMPARE(form->statusLine->text(), FromCp1251(kEnglishStatus + "\"Ignorant\""));
+        Click(form->Controls().englishBox);
+        QTest::mouseClick(form->Controls().nextButton, Qt::LeftButton, {}, QPoint(5, 5));
+        QVERIFY(form->Controls().picture->Picture().Loading());
+        QVERIFY(form->Controls().picture->Picture().PlaceholderShown());
+        QCOMPARE(form->Controls().statusLine->text(), FromCp1251(kEnglishStatus + "\"Ignorant\""));
         QCOMPARE(Answers()[0]->text(), QStringLiteral("Red"));
-        QCOMPARE(form->nextButton->text(), QStringLiteral("Next"));
+        QCOMPARE(form->Controls().nextButton->text(), QStringLiteral("Next"));
         for (RoundButton* answer : Answers())
             QVERIFY(!answer->isEnabled());
-        QTest::mouseClick(form->answerButtons[0], Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseClick(form->Controls().answerButtons[0], Qt::LeftButton, {}, QPoint(5, 5));
         QTest::keyClick(form.get(), Qt::Key_1);
         QTest::qWait(100);  // the window goes on meanwhile
-        QCOMPARE(form->rightCounter->text(), QStringLiteral("0"));
+        QCOMPARE(form->Controls().rightCounter->text(), QStringLiteral("0"));
         QCOMPARE(form->Game().phase, GamePhase::Presenting);
         QVERIFY(Recorded().messages.empty());
 
         release.set_value();
-        QTRY_VERIFY(!form->picture->Picture().Loading());
+        QTRY_VERIFY(!form->Controls().picture->Picture().Loading());
         QTRY_COMPARE(form->Game().phase, GamePhase::Asking);
         ExpectQuestionShown({"Red", "Green", "Blue", "Black"}, kEnglishStatus + "\"Ignorant\"", "Next");
         QCOMPARE(Recorded().messages.size(), broken ? std::size_t{1} : std::size_t{0});
         if (broken)
-            QVERIFY(form->picture->Picture().PlaceholderShown());
+            QVERIFY(form->Controls().picture->Picture().PlaceholderShown());
         else
             QCOMPARE(PictureColour(), qRgb(220, 0, 0));
-        Click(form->answerButtons[0]);
-        QCOMPARE(form->rightCounter->text(), QStringLiteral("1"));
+        Click(form->Controls().answerButtons[0]);
+        QCOMPARE(form->Controls().rightCounter->text(), QStringLiteral("1"));
     }
 
     // A picture that is not there is told first: while the box shows, the
@@ -403,44 +403,44 @@ private slots:
         QFETCH(QString, nextBefore);
         if (question == 1)
             std::filesystem::remove(*dir / "ris/red.jpg");
-        Click(form->englishBox);
+        Click(form->Controls().englishBox);
         for (int shown = 1; shown < question; ++shown) {
-            Click(form->nextButton);
-            Click(form->answerButtons[0]);
+            Click(form->Controls().nextButton);
+            Click(form->Controls().answerButtons[0]);
         }
         QString status;
         QStringList answers;
         QString next;
         bool nextEnabled = true;
         Recorded().whileAMessageShows = [&] {
-            status = form->statusLine->text();
+            status = form->Controls().statusLine->text();
             answers.clear();
             for (RoundButton* answer : Answers())
                 answers.append(answer->text());
-            next = form->nextButton->text();
-            nextEnabled = form->nextButton->isEnabled();
+            next = form->Controls().nextButton->text();
+            nextEnabled = form->Controls().nextButton->isEnabled();
         };
-        Click(form->nextButton);
+        Click(form->Controls().nextButton);
         QCOMPARE(Recorded().messages.size(), std::size_t{1});
         QCOMPARE(status, statusBefore);
         QCOMPARE(answers, answersBefore);
         QCOMPARE(next, nextBefore);
         QVERIFY(!nextEnabled);
-        QVERIFY(form->picture->Picture().PlaceholderShown());
+        QVERIFY(form->Controls().picture->Picture().PlaceholderShown());
         QCOMPARE(form->Game().phase, GamePhase::Asking);
-        QVERIFY(form->statusLine->text() != statusBefore);
-        QCOMPARE(form->nextButton->text(), QStringLiteral("Next"));
+        QVERIFY(form->Controls().statusLine->text() != statusBefore);
+        QCOMPARE(form->Controls().nextButton->text(), QStringLiteral("Next"));
     }
 
     // A picture copied in while the quiz runs is found at its question.
     void aPictureAddedDuringTheQuizIsFound()
     {
         std::filesystem::remove(*dir / "ris/blue.jpg");
-        Click(form->englishBox);
-        Click(form->nextButton);  // the folder is listed now
-        Click(form->answerButtons[0]);
+        Click(form->Controls().englishBox);
+        Click(form->Controls().nextButton);  // the folder is listed now
+        Click(form->Controls().answerButtons[0]);
         dir->Write("ris/blue.jpg", SolidJpeg(qRgb(0, 0, 220)));
-        Click(form->nextButton);
+        Click(form->Controls().nextButton);
         QVERIFY(Recorded().messages.empty());
         QCOMPARE(PictureColour(), qRgb(0, 0, 220));
     }
@@ -448,17 +448,17 @@ private slots:
     // Each bar is drawn in its counter's colour.
     void eachBarTakesItsCountersColour()
     {
-        Click(form->englishBox);
-        Click(form->nextButton);
-        Click(form->answerButtons[1]);  // wrong
-        Click(form->nextButton);
-        Click(form->answerButtons[0]);  // right
-        for (const auto& [bar, counter] : {std::pair{form->wrongBar, form->wrongCounter},
-                                           std::pair{form->rightBar, form->rightCounter}}) {
+        Click(form->Controls().englishBox);
+        Click(form->Controls().nextButton);
+        Click(form->Controls().answerButtons[1]);  // wrong
+        Click(form->Controls().nextButton);
+        Click(form->Controls().answerButtons[0]);  // right
+        for (const auto& [bar, counter] : {std::pair{form->Controls().wrongBar, form->Controls().wrongCounter},
+                                           std::pair{form->Controls().rightBar, form->Controls().rightCounter}}) {
             const QImage shot = bar->grab().toImage();
             QCOMPARE(shot.pixelColor(3, shot.height() / 2), counter->fillColor());
         }
-        QVERIFY(form->wrongBar->fillColor() != form->rightBar->fillColor());
+        QVERIFY(form->Controls().wrongBar->fillColor() != form->Controls().rightBar->fillColor());
     }
 
     // Enter presses Next wherever the focus rests: after a wrong answer it
@@ -474,11 +474,11 @@ private slots:
     {
         QFETCH(int, modifiers);
         const auto key = modifiers == Qt::KeypadModifier ? Qt::Key_Enter : Qt::Key_Return;
-        Click(form->englishBox);
+        Click(form->Controls().englishBox);
         QTest::keyClick(Focused(), key, Qt::KeyboardModifiers(modifiers));  // Begin
         ExpectQuestionShown({"Red", "Green", "Blue", "Black"}, kEnglishStatus + "\"Ignorant\"", "Next");
-        Click(form->answerButtons[1]);  // wrong
-        QCOMPARE(Focused(), static_cast<QWidget*>(form->answerButtons[3]));
+        Click(form->Controls().answerButtons[1]);  // wrong
+        QCOMPARE(Focused(), static_cast<QWidget*>(form->Controls().answerButtons[3]));
         QTest::keyClick(Focused(), key, Qt::KeyboardModifiers(modifiers));
         ExpectQuestionShown({"Blue", "Red", "Green", "Black"}, kEnglishStatus + "\"Ignorant\"", "Next");
     }
@@ -489,30 +489,30 @@ private slots:
     {
         QTest::keyClick(Focused(), Qt::Key_F5);  // nothing to play again before Begin
         QCOMPARE(form->Game().phase, GamePhase::ChoosingLanguage);
-        Click(form->englishBox);
-        Click(form->nextButton);
-        Click(form->answerButtons[1]);  // wrong
-        Click(form->nextButton);
-        Click(form->answerButtons[0]);  // right
-        Click(form->nextButton);
-        Click(form->answerButtons[0]);
-        Click(form->nextButton);
+        Click(form->Controls().englishBox);
+        Click(form->Controls().nextButton);
+        Click(form->Controls().answerButtons[1]);  // wrong
+        Click(form->Controls().nextButton);
+        Click(form->Controls().answerButtons[0]);  // right
+        Click(form->Controls().nextButton);
+        Click(form->Controls().answerButtons[0]);
+        Click(form->Controls().nextButton);
         ExpectEnded();
         QTest::keyClick(Focused(), Qt::Key_F5);
         ExpectQuestionShown({"Red", "Green", "Blue", "Black"}, kEnglishStatus + "\"Ignorant\"", "Next");
-        QVERIFY(form->picture->isVisible());
+        QVERIFY(form->Controls().picture->isVisible());
         QCOMPARE(PictureColour(), qRgb(220, 0, 0));
-        for (BevelPanel* counter : {form->wrongCounter, form->rightCounter})
+        for (BevelPanel* counter : {form->Controls().wrongCounter, form->Controls().rightCounter})
             QCOMPARE(counter->text(), QStringLiteral("0"));
-        QCOMPARE(form->wrongBar->value(), 0);
-        QCOMPARE(form->rightBar->value(), 0);
-        QCOMPARE(form->wrongTotal->text(), QStringLiteral("3"));
-        QCOMPARE(form->englishBox->isChecked(), true);
-        QCOMPARE(Focused(), static_cast<QWidget*>(form->answerButtons[3]));
-        Click(form->answerButtons[0]);  // answering is open
-        QCOMPARE(form->rightCounter->text(), QStringLiteral("1"));
+        QCOMPARE(form->Controls().wrongBar->value(), 0);
+        QCOMPARE(form->Controls().rightBar->value(), 0);
+        QCOMPARE(form->Controls().wrongTotal->text(), QStringLiteral("3"));
+        QCOMPARE(form->Controls().englishBox->isChecked(), true);
+        QCOMPARE(Focused(), static_cast<QWidget*>(form->Controls().answerButtons[3]));
+        Click(form->Controls().answerButtons[0]);  // answering is open
+        QCOMPARE(form->Controls().rightCounter->text(), QStringLiteral("1"));
         QTest::keyClick(Focused(), Qt::Key_F5);  // in the middle of a question too
-        QCOMPARE(form->rightCounter->text(), QStringLiteral("0"));
+        QCOMPARE(form->Controls().rightCounter->text(), QStringLiteral("0"));
         QCOMPARE(form->Game().questionNumber, 1);
     }
 
@@ -533,20 +533,20 @@ private slots:
         const double zoom = std::min(screen.width() / 510.0, screen.height() / 268.0);
         QCOMPARE(form->Zoom(), zoom);
         const QPoint offset(int((screen.width() - 510 * zoom) / 2), int((screen.height() - 268 * zoom) / 2));
-        const QRect english = form->englishBox->geometry();
+        const QRect english = form->Controls().englishBox->geometry();
         QCOMPARE(english.topLeft(), offset + QPoint(int(std::lround(459 * zoom)), int(std::lround(238 * zoom))));
         QVERIFY(std::abs(english.width() - 41 * zoom) <= 1.0);
         // The picture's edges, as placed in its frame: 1 and 233 pixels in.
         const int side = int(std::lround(233 * zoom)) - int(std::lround(1 * zoom));
-        QCOMPARE(form->picture->DeviceSize(), QSize(side, side) * form->devicePixelRatio());
-        QCOMPARE(form->answerButtons[0]->font().pixelSize(), int(std::lround(13 * zoom)));
+        QCOMPARE(form->Controls().picture->DeviceSize(), QSize(side, side) * form->devicePixelRatio());
+        QCOMPARE(form->Controls().answerButtons[0]->font().pixelSize(), int(std::lround(13 * zoom)));
         // Where the English box is drawn, a click chooses English.
         QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, english.center());
-        QVERIFY(form->englishBox->isChecked());
+        QVERIFY(form->Controls().englishBox->isChecked());
         QTest::keyClick(Focused(), Qt::Key_Escape);
         QTRY_COMPARE(form->size(), QSize(510, 268));
-        QCOMPARE(form->englishBox->geometry(), QRect(459, 238, 41, 17));
-        QCOMPARE(form->answerButtons[0]->font().pixelSize(), 13);
+        QCOMPARE(form->Controls().englishBox->geometry(), QRect(459, 238, 41, 17));
+        QCOMPARE(form->Controls().answerButtons[0]->font().pixelSize(), 13);
     }
 
     // Ctrl+O, before Begin: the folder chooser, the quizzes chosen before
@@ -561,22 +561,22 @@ private slots:
         Recorded().chosenFolder = (other / "ris").string();
         QTest::keyClick(Focused(), Qt::Key_O, Qt::ControlModifier);  // before the choice: still to choose
         QCOMPARE(form->Game().phase, GamePhase::ChoosingLanguage);
-        QVERIFY(form->englishBox->isEnabled() && form->russianBox->isEnabled());
-        Click(form->englishBox);
+        QVERIFY(form->Controls().englishBox->isEnabled() && form->Controls().russianBox->isEnabled());
+        Click(form->Controls().englishBox);
         Recorded().chosenFolder = std::nullopt;  // Cancel: nothing changes
         QTest::keyClick(Focused(), Qt::Key_O, Qt::ControlModifier);
         QCOMPARE(Recorded().choosers.size(), std::size_t{2});
-        QVERIFY(form->englishBox->isChecked());
+        QVERIFY(form->Controls().englishBox->isChecked());
         Recorded().chosenFolder = (other / "ris").string();
         QTest::keyClick(Focused(), Qt::Key_O, Qt::ControlModifier);
         QCOMPARE(form->Game().phase, GamePhase::Ready);
-        QVERIFY(form->englishBox->isChecked() && !form->russianBox->isChecked());
-        QVERIFY(!form->englishBox->isEnabled() && !form->russianBox->isEnabled());
-        QCOMPARE(form->nextButton->text(), QStringLiteral("Begin"));
-        QCOMPARE(Focused(), static_cast<QWidget*>(form->nextButton));
-        Click(form->russianBox);  // disabled: no second choice
-        QVERIFY(form->englishBox->isChecked() && !form->russianBox->isChecked());
-        Click(form->nextButton);
+        QVERIFY(form->Controls().englishBox->isChecked() && !form->Controls().russianBox->isChecked());
+        QVERIFY(!form->Controls().englishBox->isEnabled() && !form->Controls().russianBox->isEnabled());
+        QCOMPARE(form->Controls().nextButton->text(), QStringLiteral("Begin"));
+        QCOMPARE(Focused(), static_cast<QWidget*>(form->Controls().nextButton));
+        Click(form->Controls().russianBox);  // disabled: no second choice
+        QVERIFY(form->Controls().englishBox->isChecked() && !form->Controls().russianBox->isChecked());
+        Click(form->Controls().nextButton);
         ExpectQuestionShown({"Sea", "Sky", "Ink", "Jay"}, kEnglishStatus + "\"Ignorant\"", "Next");
         QCOMPARE(PictureColour(), qRgb(0, 0, 220));
         QTest::keyClick(Focused(), Qt::Key_O, Qt::ControlModifier);  // after Begin: no chooser
@@ -605,8 +605,8 @@ private slots:
     {
         dir->Write("elsewhere/red.jpg", SolidJpeg(qRgb(220, 0, 0)));
         dir->Write("ris/ven.ani", Lines({"1", "../elsewhere/red", "Red", "Green", "Blue", "Black"}));
-        Click(form->englishBox);
-        Click(form->nextButton);
+        Click(form->Controls().englishBox);
+        Click(form->Controls().nextButton);
         QCOMPARE(Recorded().messages.size(), std::size_t{1});
         QCOMPARE(Recorded().messages[0].text, std::string(texts::kPictureMissing));
         QVERIFY(PictureColour() != qRgb(220, 0, 0));
@@ -617,8 +617,8 @@ private slots:
         // A Windows-1251 picture name, saved here under its UTF-8 name and in other case.
         dir->Write("ris/\xD0\xA1\xD0\xBE\xD0\xB2\xD0\xB0.JPG", SolidJpeg(qRgb(0, 200, 0)));
         dir->Write("ris/ven.ani", Lines({"1", "\xF1\xEE\xE2\xE0", "Owl", "Fox", "Bear", "Hare"}));
-        Click(form->englishBox);
-        Click(form->nextButton);
+        Click(form->Controls().englishBox);
+        Click(form->Controls().nextButton);
         QVERIFY(Recorded().messages.empty());
         QCOMPARE(PictureColour(), qRgb(0, 200, 0));
     }
@@ -626,47 +626,47 @@ private slots:
     void ampersandUnderlinesButComparesAsWritten()
     {
         dir->Write("ris/ven.ani", Lines({"1", "red", "Cat && &Dog", "Fox", "Bear", "Hare"}));
-        Click(form->englishBox);
-        Click(form->nextButton);
-        QCOMPARE(form->answerButtons[0]->text(), QStringLiteral("Cat && &Dog"));
-        QCOMPARE(form->answerButtons[0]->accessibleName(), QStringLiteral("Cat & Dog"));
-        Click(form->answerButtons[0]);
-        QCOMPARE(form->answerButtons[0]->textColor(), QColor(colors::Lime));
-        QCOMPARE(form->rightCounter->text(), QStringLiteral("1"));
+        Click(form->Controls().englishBox);
+        Click(form->Controls().nextButton);
+        QCOMPARE(form->Controls().answerButtons[0]->text(), QStringLiteral("Cat && &Dog"));
+        QCOMPARE(form->Controls().answerButtons[0]->accessibleName(), QStringLiteral("Cat & Dog"));
+        Click(form->Controls().answerButtons[0]);
+        QCOMPARE(form->Controls().answerButtons[0]->textColor(), QColor(colors::Lime));
+        QCOMPARE(form->Controls().rightCounter->text(), QStringLiteral("1"));
     }
 
     void pressesBeforeTheStartDoNothing()
     {
-        QCOMPARE(Focused(), static_cast<QWidget*>(form->answerButtons[0]));
-        QTest::keyClick(form->answerButtons[0], Qt::Key_Return);
-        QTest::keyClick(form->answerButtons[0], Qt::Key_Space);
-        Click(form->answerButtons[2]);
-        QVERIFY(!form->nextButton->isEnabled());
-        QCOMPARE(form->wrongCounter->text(), QStringLiteral("0"));
-        QCOMPARE(form->rightCounter->text(), QStringLiteral("0"));
-        QVERIFY(form->titleLabel->isVisible());
+        QCOMPARE(Focused(), static_cast<QWidget*>(form->Controls().answerButtons[0]));
+        QTest::keyClick(form->Controls().answerButtons[0], Qt::Key_Return);
+        QTest::keyClick(form->Controls().answerButtons[0], Qt::Key_Space);
+        Click(form->Controls().answerButtons[2]);
+        QVERIFY(!form->Controls().nextButton->isEnabled());
+        QCOMPARE(form->Controls().wrongCounter->text(), QStringLiteral("0"));
+        QCOMPARE(form->Controls().rightCounter->text(), QStringLiteral("0"));
+        QVERIFY(form->Controls().titleLabel->isVisible());
     }
 
     void arrowKeysAndTabMoveTheFocus()
     {
-        Click(form->englishBox);
-        Click(form->nextButton);
-        Click(form->answerButtons[1]);  // wrong: the focus rests on the fourth answer
-        QCOMPARE(Focused(), static_cast<QWidget*>(form->answerButtons[3]));
+        Click(form->Controls().englishBox);
+        Click(form->Controls().nextButton);
+        Click(form->Controls().answerButtons[1]);  // wrong: the focus rests on the fourth answer
+        QCOMPARE(Focused(), static_cast<QWidget*>(form->Controls().answerButtons[3]));
         QTest::keyClick(Focused(), Qt::Key_Down);
-        QCOMPARE(Focused(), static_cast<QWidget*>(form->nextButton));
+        QCOMPARE(Focused(), static_cast<QWidget*>(form->Controls().nextButton));
         QTest::keyClick(Focused(), Qt::Key_Up);
-        QCOMPARE(Focused(), static_cast<QWidget*>(form->answerButtons[3]));
+        QCOMPARE(Focused(), static_cast<QWidget*>(form->Controls().answerButtons[3]));
         QTest::keyClick(Focused(), Qt::Key_Tab);
-        QCOMPARE(Focused(), static_cast<QWidget*>(form->nextButton));
+        QCOMPARE(Focused(), static_cast<QWidget*>(form->Controls().nextButton));
         QTest::keyClick(Focused(), Qt::Key_Return);
         ExpectQuestionShown({"Blue", "Red", "Green", "Black"}, kEnglishStatus + "\"Ignorant\"", "Next");
     }
 
     void leavingAndComingBackChangesNothing()
     {
-        Click(form->englishBox);
-        Click(form->nextButton);
+        Click(form->Controls().englishBox);
+        Click(form->Controls().nextButton);
         form->showMinimized();
         QApplication::processEvents();
         form->showNormal();
@@ -681,53 +681,53 @@ private slots:
     void linkChangesColourUnderTheMouseAndOpensTheSite()
     {
         const QColor resting = FromBgr(0x80FFFF);
-        QCOMPARE(form->webLink->textColor(), resting);
-        QTest::mouseMove(form->webLink, QPoint(5, 5));
-        QTRY_COMPARE(form->webLink->textColor(), QColor(FromBgr(0x18CAFE)));
-        QTest::mouseMove(form->picture, QPoint(100, 150));
-        QTRY_COMPARE(form->webLink->textColor(), resting);
-        QTest::mouseMove(form->webLink, QPoint(6, 6));
-        QTRY_COMPARE(form->webLink->textColor(), QColor(FromBgr(0x18CAFE)));
-        QTest::mouseMove(form->invitationLine, QPoint(3, 3));
-        QTRY_COMPARE(form->webLink->textColor(), resting);
+        QCOMPARE(form->Controls().webLink->textColor(), resting);
+        QTest::mouseMove(form->Controls().webLink, QPoint(5, 5));
+        QTRY_COMPARE(form->Controls().webLink->textColor(), QColor(FromBgr(0x18CAFE)));
+        QTest::mouseMove(form->Controls().picture, QPoint(100, 150));
+        QTRY_COMPARE(form->Controls().webLink->textColor(), resting);
+        QTest::mouseMove(form->Controls().webLink, QPoint(6, 6));
+        QTRY_COMPARE(form->Controls().webLink->textColor(), QColor(FromBgr(0x18CAFE)));
+        QTest::mouseMove(form->Controls().invitationLine, QPoint(3, 3));
+        QTRY_COMPARE(form->Controls().webLink->textColor(), resting);
 
-        Click(form->webLink);
+        Click(form->Controls().webLink);
         QCOMPARE(Recorded().urls, std::vector<std::string>{"http://" + texts::WebDomain() + "/"});
     }
 
     void aDoubleClickIsOneClick()
     {
-        DoubleClick(form->webLink);
+        DoubleClick(form->Controls().webLink);
         QCOMPARE(Recorded().urls.size(), std::size_t{1});
 
-        Click(form->englishBox);
-        DoubleClick(form->nextButton);
+        Click(form->Controls().englishBox);
+        DoubleClick(form->Controls().nextButton);
         ExpectQuestionShown({"Red", "Green", "Blue", "Black"}, kEnglishStatus + "\"Ignorant\"", "Next");
-        DoubleClick(form->answerButtons[1]);  // wrong, once
-        QCOMPARE(form->wrongCounter->text(), QStringLiteral("1"));
-        QCOMPARE(form->rightCounter->text(), QStringLiteral("0"));
-        DoubleClick(form->nextButton);  // one question on, not two
+        DoubleClick(form->Controls().answerButtons[1]);  // wrong, once
+        QCOMPARE(form->Controls().wrongCounter->text(), QStringLiteral("1"));
+        QCOMPARE(form->Controls().rightCounter->text(), QStringLiteral("0"));
+        DoubleClick(form->Controls().nextButton);  // one question on, not two
         ExpectQuestionShown({"Blue", "Red", "Green", "Black"}, kEnglishStatus + "\"Ignorant\"", "Next");
         QCOMPARE(form->Game().wrongCount, 1);
     }
 
     void aQuestionThatFailsToShowTakesNoAnswer()
     {
-        Click(form->englishBox);
-        Click(form->nextButton);
-        Click(form->answerButtons[0]);
-        Click(form->nextButton);
-        Click(form->answerButtons[0]);
+        Click(form->Controls().englishBox);
+        Click(form->Controls().nextButton);
+        Click(form->Controls().answerButtons[0]);
+        Click(form->Controls().nextButton);
+        Click(form->Controls().answerButtons[0]);
         Recorded().failMessagesWith = "Out of memory";
         // The third picture is missing, and telling so fails: the question never opens.
-        QTest::mouseClick(form->nextButton, Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseClick(form->Controls().nextButton, Qt::LeftButton, {}, QPoint(5, 5));
         QCOMPARE(Recorded().errors.size(), std::size_t{1});
         QCOMPARE(Recorded().errors[0].text, std::string("Out of memory."));
         QVERIFY(form->Game().phase != GamePhase::Asking);
         // Still showing the blue question's answers: not judged.
-        QTest::mouseClick(form->answerButtons[0], Qt::LeftButton, {}, QPoint(5, 5));
-        QCOMPARE(form->rightCounter->text(), QStringLiteral("2"));
-        QCOMPARE(form->wrongCounter->text(), QStringLiteral("0"));
+        QTest::mouseClick(form->Controls().answerButtons[0], Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(form->Controls().rightCounter->text(), QStringLiteral("2"));
+        QCOMPARE(form->Controls().wrongCounter->text(), QStringLiteral("0"));
         QCOMPARE(form->Game().rightCount, 2);
     }
 
@@ -754,13 +754,13 @@ private slots:
             QTest::keyClick(box, static_cast<Qt::Key>(key));
         });
         std::filesystem::remove(*dir / "ris/ven.ani");
-        Click(form->englishBox);
-        Click(form->nextButton);  // returns once the box is closed
+        Click(form->Controls().englishBox);
+        Click(form->Controls().nextButton);  // returns once the box is closed
         ReplaceDesktop(std::move(recorder));
         QCOMPARE(caption, QStringLiteral("Tivoral 1.0"));
         QCOMPARE(text, QStringLiteral(u"Текстовый файл не найден!"));
         QVERIFY(!hadIcon);
-        QVERIFY(form->nextButton->isEnabled());
+        QVERIFY(form->Controls().nextButton->isEnabled());
     }
 
 private:
@@ -786,10 +786,10 @@ private:
 
     QList<Label*> Credits() const
     {
-        return {form->titleLabel, form->versionLabel, form->yearLine, form->authorLine, form->townLine, form->invitationLine, form->webLink};
+        return {form->Controls().titleLabel, form->Controls().versionLabel, form->Controls().yearLine, form->Controls().authorLine, form->Controls().townLine, form->Controls().invitationLine, form->Controls().webLink};
     }
 
-    std::array<RoundButton*, 4> Answers() const { return form->answerButtons; }
+    std::array<RoundButton*, 4> Answers() const { return form->Controls().answerButtons; }
 
     void ExpectQuestionShown(const std::array<std::string, 4>& captions, const std::string& status,
                              const std::string& next)
@@ -801,25 +801,25 @@ private:
             QCOMPARE(Answers()[i]->textColor(), QColor(colors::Black));
             QVERIFY(Answers()[i]->isEnabled());
         }
-        QCOMPARE(form->statusLine->text(), FromCp1251(status));
-        QCOMPARE(form->nextButton->text(), FromCp1251(next));
-        QVERIFY(!form->nextButton->isEnabled());
-        QVERIFY(form->picture->isVisible());
-        QCOMPARE(Focused(), static_cast<QWidget*>(form->answerButtons[3]));
+        QCOMPARE(form->Controls().statusLine->text(), FromCp1251(status));
+        QCOMPARE(form->Controls().nextButton->text(), FromCp1251(next));
+        QVERIFY(!form->Controls().nextButton->isEnabled());
+        QVERIFY(form->Controls().picture->isVisible());
+        QCOMPARE(Focused(), static_cast<QWidget*>(form->Controls().answerButtons[3]));
     }
 
     void ExpectEnded()
     {
-        QVERIFY(!form->nextButton->isEnabled());
+        QVERIFY(!form->Controls().nextButton->isEnabled());
         for (RoundButton* answer : Answers())
             QVERIFY(!answer->isEnabled());
-        QVERIFY(!form->englishBox->isEnabled() && !form->russianBox->isEnabled());
+        QVERIFY(!form->Controls().englishBox->isEnabled() && !form->Controls().russianBox->isEnabled());
     }
 
     // The colour in the middle of the picture as drawn.
     QRgb PictureColour() const
     {
-        const QImage shot = form->picture->grab().toImage();
+        const QImage shot = form->Controls().picture->grab().toImage();
         const QRgb pixel = shot.pixel(shot.width() / 2, shot.height() / 2);
         // Solid JPEG colours come back within a step or two.
         auto near = [](int value) { return value < 10 ? 0 : value > 245 ? 255 : (value + 5) / 10 * 10; };
@@ -828,7 +828,7 @@ private:
 
     int RedPixelsInPicture() const
     {
-        const QImage shot = form->markPanel->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage shot = form->Controls().markPanel->grab().toImage().convertToFormat(QImage::Format_RGB32);
         int red = 0;
         for (int y = 0; y < shot.height(); ++y)
             for (int x = 0; x < shot.width(); ++x)

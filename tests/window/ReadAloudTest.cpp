@@ -83,25 +83,25 @@ private slots:
     void offItSaysNothing()
     {
         QVERIFY(!form->ReadAloudOn());
-        Rest(form->englishBox);
-        Click(form->englishBox);
-        Click(form->nextButton);
-        Rest(form->answerButtons[1]);
-        Click(form->answerButtons[1]);
+        Rest(form->Controls().englishBox);
+        Click(form->Controls().englishBox);
+        Click(form->Controls().nextButton);
+        Rest(form->Controls().answerButtons[1]);
+        Click(form->Controls().answerButtons[1]);
         QVERIFY(heard->said.empty());
     }
 
     void theBoxesSayTheirLanguageBeforeTheChoice()
     {
         form->SetReadAloud(true);
-        Rest(form->englishBox);
-        Rest(form->russianBox);
+        Rest(form->Controls().englishBox);
+        Rest(form->Controls().russianBox);
         QCOMPARE(heard->said, (std::vector<Said>{{"English", "en"}, {QString::fromUtf8("Русский"), "ru"}}));
-        Click(form->russianBox);
+        Click(form->Controls().russianBox);
         heard->said.clear();
-        Rest(form->englishBox);  // chosen: the boxes are quiet
+        Rest(form->Controls().englishBox);  // chosen: the boxes are quiet
         QVERIFY(heard->said.empty());
-        Rest(form->nextButton);
+        Rest(form->Controls().nextButton);
         QCOMPARE(heard->said, (std::vector<Said>{{QString::fromUtf8("Начать"), "ru"}}));
     }
 
@@ -109,11 +109,11 @@ private slots:
     void restingOnAnAnswerSaysItInTheQuizLanguage()
     {
         form->SetReadAloud(true);
-        Click(form->englishBox);
-        Click(form->nextButton);
+        Click(form->Controls().englishBox);
+        Click(form->Controls().nextButton);
         heard->said.clear();
-        Rest(form->answerButtons[0], ReadAloud::kHoverMs / 3);  // passing over
-        Rest(form->answerButtons[1]);
+        Rest(form->Controls().answerButtons[0], ReadAloud::kHoverMs / 3);  // passing over
+        Rest(form->Controls().answerButtons[1]);
         QCOMPARE(heard->said, (std::vector<Said>{{"Green", "en"}}));
     }
 
@@ -121,10 +121,10 @@ private slots:
     void theKeyboardFocusSaysTheCaption()
     {
         form->SetReadAloud(true);
-        Click(form->englishBox);
+        Click(form->Controls().englishBox);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // Begin: the focus passes to the fourth answer
         QVERIFY(heard->said.empty());
-        form->answerButtons[2]->setFocus(Qt::OtherFocusReason);
+        form->Controls().answerButtons[2]->setFocus(Qt::OtherFocusReason);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(heard->said, (std::vector<Said>{{"Black", "en"}}));
     }
@@ -134,10 +134,10 @@ private slots:
     void aLongPressSpeaksAndDoesNotAnswer()
     {
         form->SetReadAloud(true);
-        Click(form->englishBox);
-        Click(form->nextButton);
+        Click(form->Controls().englishBox);
+        Click(form->Controls().nextButton);
         heard->said.clear();
-        const QPoint at = Centre(form->answerButtons[2]);
+        const QPoint at = Centre(form->Controls().answerButtons[2]);
         QTest::mousePress(form->windowHandle(), Qt::LeftButton, {}, at);
         QTest::qWait(ReadAloud::kLongPressMs + 700);
         QTest::mouseRelease(form->windowHandle(), Qt::LeftButton, {}, at);
@@ -154,27 +154,27 @@ private slots:
     void theAnswerAndTheMarkAreSaid()
     {
         form->SetReadAloud(true);
-        Click(form->englishBox);
-        Click(form->nextButton);
+        Click(form->Controls().englishBox);
+        Click(form->Controls().nextButton);
         heard->said.clear();
-        Click(form->answerButtons[1]);  // wrong
+        Click(form->Controls().answerButtons[1]);  // wrong
         QCOMPARE(heard->said, (std::vector<Said>{{"wrong. Red", "en"}}));
-        Click(form->nextButton);
-        Click(form->answerButtons[0]);  // right
+        Click(form->Controls().nextButton);
+        Click(form->Controls().answerButtons[0]);  // right
         QCOMPARE(heard->said.back(), (Said{"right. Fox", "en"}));
-        Click(form->nextButton);
+        Click(form->Controls().nextButton);
         QCOMPARE(heard->said.back(), (Said{"Your mark: 2", "en"}));
     }
 
     void russianQuizzesAreSaidInRussian()
     {
         form->SetReadAloud(true);
-        Click(form->russianBox);
-        Click(form->nextButton);
+        Click(form->Controls().russianBox);
+        Click(form->Controls().nextButton);
         heard->said.clear();
-        Rest(form->answerButtons[1]);
-        Click(form->answerButtons[0]);
-        Click(form->nextButton);
+        Rest(form->Controls().answerButtons[1]);
+        Click(form->Controls().answerButtons[0]);
+        Click(form->Controls().nextButton);
         QCOMPARE(heard->said, (std::vector<Said>{{QString::fromUtf8("Сова"), "ru"},
                                                  {QString::fromUtf8("верно. Кот"), "ru"},
                                                  {QString::fromUtf8("Твоя оценка: 5"), "ru"}}));
@@ -187,7 +187,7 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
         QVERIFY(!form->ReadAloudOn());
         QVERIFY(heard->stops >= 1);
-        Rest(form->englishBox);
+        Rest(form->Controls().englishBox);
         QVERIFY(heard->said.empty());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
         QVERIFY(form->ReadAloudOn());
