@@ -5,13 +5,13 @@
 #include <algorithm>
 #include <cerrno>
 #include <stdexcept>
+#include <unordered_map>
 
 namespace pelnora {
 
 namespace {
 
 constexpr const char* kCodePage = "WINDOWS-1251";
-constexpr char kUnassigned = '\x98';
 constexpr std::string_view kUnassignedUtf8 = "\xC2\x98";
 
 // An iconv descriptor for one direction, one per thread, as iconv keeps
@@ -74,28 +74,42 @@ std::string Cp1251ToUtf8(std::string_view cp1251)
 
 std::string Utf8ToCp1251(std::string_view utf8, ConversionLoss* loss)
 {
-    thread_local Conversion fromUtf8(kCodePage, "UTF-8");
+    // Back from UTF-8 each character is looked up in the inverse of iconv's
+    // own table: C libraries differ in what iconv does with a character the
+    // code page lacks (glibc stops at it, musl writes '*').
+    static const std::unordered_map<std::string, char> kTable = [] {
+        std::unordered_map<std::string, char> table;
+        for (int byte = 0x80; byte <= 0xFF; ++byte) {
+            const char cp1251 = static_cast<char>(byte);
+            table.emplace(Cp1251ToUtf8(std::string_view(&cp1251, 1)), cp1251);
+        }
+        return table;
+    }();
     std::string cp1251;
     cp1251.reserve(utf8.size());
     while (!utf8.empty()) {
-        utf8.remove_prefix(fromUtf8.Run(utf8, cp1251));
-        if (utf8.empty())
-            break;
-        if (utf8.starts_with(kUnassignedUtf8)) {
-            cp1251.push_back(kUnassigned);
-            utf8.remove_prefix(kUnassignedUtf8.size());
+        if (static_cast<unsigned char>(utf8.front()) < 0x80) {
+            cp1251.push_back(utf8.front());
+            utf8.remove_prefix(1);
             continue;
         }
-        cp1251.push_back('?');
-        if (const std::size_t length = Utf8SequenceLength(utf8); length > 0) {
-            if (loss != nullptr)
-                ++loss->unmappable;
-            utf8.remove_prefix(length);
-        } else {
+        const std::size_t length = Utf8SequenceLength(utf8);
+        if (length == 0) {
+            cp1251.push_back('?');
             if (loss != nullptr)
                 ++loss->broken;
             utf8.remove_prefix(1);
+            continue;
         }
+        const auto found = kTable.find(std::string(utf8.substr(0, length)));
+        if (found != kTable.end()) {
+            cp1251.push_back(found->second);
+        } else {
+            cp1251.push_back('?');
+            if (loss != nullptr)
+                ++loss->unmappable;
+        }
+        utf8.remove_prefix(length);
     }
     return cp1251;
 }

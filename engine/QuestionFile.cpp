@@ -141,6 +141,7 @@ std::uint64_t QuestionFile::SkipHole()
     // The rest of the line is being skipped or only hashed: a hole in a
     // sparse file holds only zero bytes, never a line end, so it is stepped
     // over unread.
+#ifdef SEEK_DATA  // where the system cannot find holes, they are read like any bytes
     std::FILE* file = file_.get();
     if (file == nullptr)
         return 0;
@@ -156,6 +157,9 @@ std::uint64_t QuestionFile::SkipHole()
             return static_cast<std::uint64_t>(end - here);
     }
     return 0;
+#else
+    return 0;
+#endif
 }
 
 bool QuestionFile::Refill(bool skipping)

@@ -3,7 +3,6 @@
 #include "engine/AnswerShuffle.h"
 #include "engine/Cp1251Codec.h"
 #include "engine/QuestionBlocks.h"
-#include "engine/QuizFiles.h"
 #include "engine/RuntimeErrors.h"
 #include "engine/Scoring.h"
 
@@ -13,6 +12,13 @@ namespace pelnora {
 
 QuizGame::QuizGame(std::filesystem::path quizFolder, std::unique_ptr<RandomSource> random)
     : folder_(std::move(quizFolder))
+    , source_(std::make_unique<FolderQuizSource>(folder_))
+    , random_(std::move(random))
+{
+}
+
+QuizGame::QuizGame(std::unique_ptr<QuizSource> source, std::unique_ptr<RandomSource> random)
+    : source_(std::move(source))
     , random_(std::move(random))
 {
 }
@@ -30,12 +36,12 @@ bool QuizGame::Begin()
 {
     const Language language = *view_.language;
     // A question file linked from outside the quiz counts as missing.
-    if (!QuestionFileUsable(folder_, Language::English) || !QuestionFileUsable(folder_, Language::Russian)) {
+    if (!source_->HasQuestionFile(Language::English) || !source_->HasQuestionFile(Language::Russian)) {
         view_.problem = GameProblem::QuestionFilesMissing;
         return false;
     }
     try {
-        file_.Open(QuestionFilePath(folder_, language));
+        source_->OpenQuestionFile(language, file_);
     } catch (const InputOutputError& error) {
         SetProblem(error.what());
         return false;
@@ -132,7 +138,16 @@ void QuizGame::OpenQuiz(std::filesystem::path quizFolder)
 {
     if (!CanOpenQuiz())
         return;
+    OpenQuiz(std::make_unique<FolderQuizSource>(quizFolder));
     folder_ = std::move(quizFolder);
+}
+
+void QuizGame::OpenQuiz(std::unique_ptr<QuizSource> source)
+{
+    if (view_.pressedBegin)
+        return;
+    source_ = std::move(source);
+    folder_.clear();
     // The language, once chosen, holds for the run, whatever quiz is played.
     const std::optional<Language> language = view_.language;
     view_ = GameView{};

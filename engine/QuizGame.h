@@ -2,6 +2,7 @@
 
 #include "engine/Language.h"
 #include "engine/QuestionFile.h"
+#include "engine/QuizSource.h"
 #include "engine/RandomSource.h"
 
 #include <array>
@@ -69,6 +70,9 @@ class QuizGame final {
 public:
     explicit QuizGame(std::filesystem::path quizFolder,
                       std::unique_ptr<RandomSource> random = std::make_unique<ClockRandomSource>());
+    // A quiz whose files come from elsewhere than a folder (the browser's).
+    explicit QuizGame(std::unique_ptr<QuizSource> source,
+                      std::unique_ptr<RandomSource> random = std::make_unique<ClockRandomSource>());
 
     const GameView& View() const { return view_; }
     const std::filesystem::path& QuizFolder() const { return folder_; }
@@ -99,13 +103,15 @@ public:
     // was). Only before the first press of Begin: CanOpenQuiz() tells.
     bool CanOpenQuiz() const { return !view_.pressedBegin; }
     void OpenQuiz(std::filesystem::path quizFolder);
+    void OpenQuiz(std::unique_ptr<QuizSource> source);
 
 private:
     bool Begin();
     Next ReadNextQuestion();
     void SetProblem(const std::string& cp1251);
 
-    std::filesystem::path folder_;
+    std::filesystem::path folder_;  // empty for a quiz not from a folder
+    std::unique_ptr<QuizSource> source_;
     std::unique_ptr<RandomSource> random_;
     QuestionFile file_;
     WrittenLine rightAnswer_;

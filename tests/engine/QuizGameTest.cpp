@@ -428,6 +428,8 @@ TEST_F(QuizGameTest, AHugeCountLineIsCutAndQuotedShort)
 {
     WriteBoth("12");
     std::filesystem::resize_file(dir / "ris/ven.ani", 3ull << 30);
+    if (std::filesystem::file_size(dir / "ris/ven.ani") != 3ull << 30)
+        GTEST_SKIP() << "this file system makes no sparse file of 3 GiB";
     QuizGame game = MakeGame();
     Begin(game);
     ASSERT_EQ(game.View().problem, GameProblem::Error);

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/Language.h"
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+namespace pelnora {
+
+class QuestionFile;
+
+// Where a game takes its quiz's question files from: a folder on disk, or
+// files handed over in memory (a browser has no folders of its own). The
+// reader is the same either way.
+class QuizSource {
+public:
+    virtual ~QuizSource() = default;
+
+    // True only for a question file the game may read: a regular file that
+    // belongs to the quiz.
+    virtual bool HasQuestionFile(Language language) const = 0;
+
+    // Opens the question file into the reader, from its first line. Throws
+    // InputOutputError when it cannot be opened or read.
+    virtual void OpenQuestionFile(Language language, QuestionFile& reader) const = 0;
+};
+
+// A quiz folder on disk: the folder that holds `ris`.
+class FolderQuizSource final : public QuizSource {
+public:
+    explicit FolderQuizSource(std::filesystem::path quizFolder) : folder_(std::move(quizFolder)) {}
+
+    bool HasQuestionFile(Language language) const override;
+    void OpenQuestionFile(Language language, QuestionFile& reader) const override;
+
+private:
+    std::filesystem::path folder_;
+};
+
+// A quiz held as bytes, each file under its path in the quiz ("ris/ven.ani").
+class MemoryQuizSource final : public QuizSource {
+public:
+    void Add(std::string path, std::string bytes) { files_[std::move(path)] = std::move(bytes); }
+
+    bool HasQuestionFile(Language language) const override;
+    void OpenQuestionFile(Language language, QuestionFile& reader) const override;
+
+private:
+    std::map<std::string, std::string> files_;
+};
+
+}  // namespace pelnora

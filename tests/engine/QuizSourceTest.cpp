@@ -1,0 +1,101 @@
+#include "QuizText.h"
+#include "ScriptedRandom.h"
+#include "TempFolder.h"
+#include "engine/QuizGame.h"
+#include "engine/QuizSource.h"
+
+#include <gtest/gtest.h>
+
+namespace pelnora {
+namespace {
+
+using testing::Lines;
+using testing::ScriptedRandom;
+
+constexpr char kUtf16[] = "\xFF\xFE" "1\0\n\0o\0w\0l\0\n\0O\0w\0l\0\n\0";
+
+struct SourceCase {
+    const char* name;
+    std::string english;  // absent when null
+    bool withRussian;
+};
+
+// Plays to the end, right answer first, and returns what was seen at each step.
+std::vector<std::string> Play(QuizGame game, Language language)
+{
+    std::vector<std::string> seen;
+    game.ChooseLanguage(language);
+    for (int step = 0; step < 10 && game.View().phase != GamePhase::Ended; ++step) {
+        game.BeginOrNext();
+        const GameView& view = game.View();
+        std::string line = std::to_string(static_cast<int>(view.phase)) + "|" + std::to_string(view.total) + "|" +
+                           view.pictureName + "|" + std::to_string(static_cast<int>(view.problem)) + "|" +
+                           view.problemText + "|" + std::to_string(view.mark);
+        for (const std::string& caption : view.captions)
+            line += "|" + caption;
+        seen.push_back(line);
+        if (view.phase != GamePhase::Presenting)
+            break;
+        game.QuestionShown();
+        game.Answer(step % 2);
+        seen.push_back(std::to_string(game.View().rightCount) + "/" + std::to_string(game.View().wrongCount));
+    }
+    return seen;
+}
+
+// A quiz handed over as bytes plays exactly as the same files in a folder:
+// the reader, the encodings, the counts and the problems are the engine's.
+TEST(QuizSource, BytesPlayAsTheSameFilesOnDisk)
+{
+    const SourceCase cases[] = {
+        {"two questions", Lines({"2", "owl", "Owl", "Fox", "Bear", "Hare", "cat", "Cat", "Dog", "Cow", "Pig"}), true},
+        {"UTF-16 with its mark", std::string(kUtf16, sizeof kUtf16 - 1), true},
+        {"count not a number", Lines({"abc"}), true},
+        {"the Russian file missing", Lines({"1", "owl", "Owl", "a", "b", "c"}), false},
+    };
+    for (const SourceCase& c : cases) {
+        testing::TempFolder dir;
+        auto memory = std::make_unique<MemoryQuizSource>();
+        dir.Write("ris/ven.ani", c.english);
+        memory->Add("ris/ven.ani", c.english);
+        if (c.withRussian) {
+            dir.Write("ris/vru.ani", Lines({"1"}));
+            memory->Add("ris/vru.ani", Lines({"1"}));
+        }
+        const auto fromDisk =
+            Play(QuizGame(dir.Path(), std::make_unique<ScriptedRandom>(ScriptedRandom::InFileOrder())), Language::English);
+        const auto fromBytes =
+            Play(QuizGame(std::move(memory), std::make_unique<ScriptedRandom>(ScriptedRandom::InFileOrder())),
+                 Language::English);
+        EXPECT_EQ(fromBytes, fromDisk) << c.name;
+        EXPECT_GE(fromDisk.size(), 1u) << c.name;
+    }
+}
+
+// Files under other names are not question files; each language reads its own.
+TEST(QuizSource, FindsQuestionFilesOnlyUnderTheirNames)
+{
+    auto misplaced = std::make_unique<MemoryQuizSource>();
+    misplaced->Add("ven.ani", Lines({"1"}));
+    misplaced->Add("ris/VRU.ANI", Lines({"1"}));
+    EXPECT_FALSE(misplaced->HasQuestionFile(Language::English));
+    EXPECT_FALSE(misplaced->HasQuestionFile(Language::Russian));
+
+    QuizGame game(std::move(misplaced));
+    game.ChooseLanguage(Language::Russian);
+    game.BeginOrNext();
+    EXPECT_EQ(game.View().problem, GameProblem::QuestionFilesMissing);
+
+    auto good = std::make_unique<MemoryQuizSource>();
+    good->Add("ris/ven.ani", Lines({"1"}));
+    good->Add("ris/vru.ani", Lines({"3"}));
+    QuizGame fresh(std::move(good));
+    fresh.ChooseLanguage(Language::Russian);
+    fresh.BeginOrNext();
+    EXPECT_EQ(fresh.View().problem, GameProblem::None);
+    EXPECT_EQ(fresh.View().total, 3);
+    EXPECT_EQ(fresh.View().phase, GamePhase::Ended);
+}
+
+}  // namespace
+}  // namespace pelnora

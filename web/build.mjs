@@ -1,0 +1,75 @@
+// Builds the page into build-web/: the bundled script and worker, the
+// engine's module, the stored pictures, the Liberation Sans web fonts made
+// from the system's own font files, the sample quiz, and a service worker
+// that keeps all of it for offline play.
+import { build } from "esbuild";
+import { execFileSync } from "node:child_process";
+import { createHash } from "node:crypto";
+import { copyFileSync, mkdirSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from "node:fs";
+import { dirname, join, relative } from "node:path";
+import { fileURLToPath } from "node:url";
+
+const web = dirname(fileURLToPath(import.meta.url));
+const root = join(web, "..");
+const out = join(root, "build-web");
+const wasm = process.env.PELNORA_WASM_DIR ?? join(root, "build-wasm", "web", "wasm");
+const fontFolder = "/usr/share/fonts/truetype/liberation2";
+
+rmSync(out, { recursive: true, force: true });
+mkdirSync(join(out, "engine"), { recursive: true });
+mkdirSync(join(out, "fonts"), { recursive: true });
+mkdirSync(join(out, "sample", "ris"), { recursive: true });
+
+await build({
+  entryPoints: { app: join(web, "src/main.ts"), unzip: join(web, "src/unzip.worker.ts") },
+  outdir: out,
+  bundle: true,
+  minify: true,
+  format: "esm",
+  target: "es2022",
+  external: ["./engine/*"],
+  logLevel: "warning",
+});
+
+for (const file of ["index.html", "style.css", "manifest.webmanifest"])
+  copyFileSync(join(web, file), join(out, file));
+for (const file of ["pelnora_web.mjs", "pelnora_web.wasm"])
+  copyFileSync(join(wasm, file), join(out, "engine", file));
+for (const file of ["background.jpg", "title.jpg", "kitten-32.png"])
+  copyFileSync(join(root, "resources", file), join(out, file));
+for (const size of [192, 512])
+  execFileSync("convert", [join(root, "resources/kitten-128.png"), "-filter", "Lanczos", "-resize", `${size}x${size}`,
+    join(out, `kitten-${size}.png`)]);
+
+// Latin and Cyrillic with their punctuation: every letter of the program's
+// own texts and of most quizzes; anything else falls back to the system.
+const ranges = "U+0000-024F,U+0300-036F,U+0400-052F,U+2000-206F,U+20AC,U+2116,U+2122,U+2190-21FF,U+2212";
+for (const face of ["Regular", "Bold"]) {
+  execFileSync("/usr/bin/python3", ["-m", "fontTools.subset", join(fontFolder, `LiberationSans-${face}.ttf`),
+    `--unicodes=${ranges}`, "--flavor=woff2", "--layout-features=kern,liga", "--no-hinting", "--desubroutinize",
+    `--output-file=${join(out, "fonts", `LiberationSans-${face}.woff2`)}`]);
+}
+copyFileSync("/usr/share/doc/fonts-liberation2/copyright", join(out, "fonts", "LICENSE"));
+
+const sample = readdirSync(join(root, "sample", "ris")).sort();
+for (const file of sample)
+  copyFileSync(join(root, "sample", "ris", file), join(out, "sample", "ris", file));
+writeFileSync(join(out, "sample", "index.json"), JSON.stringify(sample));
+
+// Every file of the page, kept by the service worker under a name that
+// changes with their content.
+function listed(folder) {
+  return readdirSync(folder).flatMap((name) => {
+    const path = join(folder, name);
+    return statSync(path).isDirectory() ? listed(path) : [relative(out, path)];
+  });
+}
+const files = listed(out).filter((file) => file !== "sw.js").sort();
+const hash = createHash("sha256");
+for (const file of files)
+  hash.update(file).update(readFileSync(join(out, file)));
+const worker = readFileSync(join(web, "src", "sw.js"), "utf8")
+  .replace("__VERSION__", hash.digest("hex").slice(0, 16))
+  .replace("__FILES__", JSON.stringify(["./", ...files]));
+writeFileSync(join(out, "sw.js"), worker);
+console.log(`Built ${out} (${files.length + 1} files)`);

@@ -1,0 +1,48 @@
+// The desktop window's design, in its own pixels (510 x 268); the page
+// scales it to the screen. Below it, a strip for the browser's own controls.
+
+export interface Box {
+  left: number;
+  top: number;
+  width: number;
+  height: number;
+}
+
+export const kDesignWidth = 510;
+export const kDesignHeight = 268;
+export const kToolbarHeight = 26;
+
+export const layout = {
+  markPanel: { left: 13, top: 29, width: 234, height: 234 },
+  // Inside the mark panel.
+  picture: { left: 1, top: 1, width: 232, height: 232 },
+  titleLabel: { left: 18, top: 94, width: 199, height: 37 },
+  versionLabel: { left: 189, top: 129, width: 27, height: 13 },
+  invitationLine: { left: 0, top: 4, width: 233, height: 14 },
+  webLink: { left: 74, top: 17, width: 87, height: 16 },
+  authorLine: { left: 0, top: 192, width: 233, height: 14 },
+  townLine: { left: 0, top: 204, width: 233, height: 13 },
+  yearLine: { left: 0, top: 217, width: 233, height: 13 },
+  // On the window.
+  wrongBar: { left: 279, top: 30, width: 200, height: 17 },
+  rightBar: { left: 279, top: 51, width: 200, height: 17 },
+  wrongCounter: { left: 262, top: 30, width: 17, height: 17 },
+  rightCounter: { left: 262, top: 52, width: 17, height: 17 },
+  wrongTotal: { left: 479, top: 30, width: 17, height: 17 },
+  rightTotal: { left: 479, top: 52, width: 17, height: 17 },
+  answerButtons: [0, 1, 2, 3].map((index) => ({ left: 262, top: 81 + 37 * index, width: 234, height: 30 })),
+  nextButton: { left: 305, top: 233, width: 145, height: 30 },
+  statusLine: { left: 13, top: 2, width: 483, height: 25 },
+  englishBox: { left: 459, top: 238, width: 41, height: 17 },
+  russianBox: { left: 261, top: 238, width: 41, height: 17 },
+  toolbar: { left: 0, top: kDesignHeight, width: kDesignWidth, height: kToolbarHeight },
+};
+
+// Places an element at a box of the design: every length is a multiple of
+// the design pixel --u, so the whole page scales as one.
+export function place(element: HTMLElement, box: Box): void {
+  element.style.setProperty("left", `calc(var(--u) * ${box.left})`);
+  element.style.setProperty("top", `calc(var(--u) * ${box.top})`);
+  element.style.setProperty("width", `calc(var(--u) * ${box.width})`);
+  element.style.setProperty("height", `calc(var(--u) * ${box.height})`);
+}

@@ -1,0 +1,540 @@
+// The page: the desktop window's design drawn from the engine's view. Each
+// handler tells the game what the child did and renders; no rule of the
+// quiz is here.
+import { showError, showMessage } from "./dialogs";
+import { loadEngine, type Engine, type Game, type GameView, type LanguageCode, type Outcome, type Texts } from "./engine";
+import { layout, place, type Box } from "./layout";
+import { Picture } from "./pictures";
+import {
+  blobOf, fetchZip, filesOfEntry, OpenError, openZip, quizFromFolder, sampleQuiz, type QuizFiles,
+} from "./quizzes";
+import { ReadAloud } from "./speech";
+import { keepQuiz, keptQuizzes, removeQuiz } from "./storage";
+import { kMaxExpandedBytes } from "./archive";
+import { pageTexts } from "./pageTexts";
+
+function element<K extends keyof HTMLElementTagNameMap>(tag: K, className: string, box?: Box, parent?: HTMLElement) {
+  const made = document.createElement(tag);
+  made.className = className;
+  if (box)
+    place(made, box);
+  parent?.append(made);
+  return made;
+}
+
+// An answer line's "&" marks the next letter, drawn underlined; "&&" is one "&".
+function setCaption(target: HTMLElement, caption: string): void {
+  target.replaceChildren();
+  // The button shows one clipped line: a megabyte of answer is not laid out.
+  const text = caption.length > 2000 ? caption.slice(0, 2000) : caption;
+  let plain = "";
+  for (let i = 0; i < text.length; ++i) {
+    if (text[i] === "&" && i + 1 < text.length) {
+      ++i;
+      if (text[i] !== "&") {
+        target.append(plain);
+        plain = "";
+        element("u", "", undefined, target).textContent = text[i];
+        continue;
+      }
+    }
+    plain += text[i];
+  }
+  target.append(plain);
+}
+
+function withoutMnemonics(caption: string): string {
+  return caption.replace(/&(.)/g, "$1");
+}
+
+const outcomeColor: Record<Outcome, string> = {
+  none: "#000000",
+  right: "#00ff00",
+  wrong: "#ff0000",
+  theRightAnswer: "#008000",
+};
+
+class Page {
+  private game: Game | null = null;
+  private quiz: QuizFiles | null = null;
+  private focusedPhase = "";
+  private focusedQuestion = -1;
+  private presenting = false;
+  private readonly readAloud: ReadAloud;
+
+  private readonly stage = document.getElementById("stage")!;
+  private readonly statusLine = element("div", "panel status-line", layout.statusLine, this.stage);
+  private readonly markPanel = element("div", "panel mark-panel", layout.markPanel, this.stage);
+  private readonly markText = element("div", "mark", undefined, this.markPanel);
+  private readonly canvas = element("canvas", "picture", layout.picture, this.markPanel);
+  private readonly picture = new Picture(this.canvas);
+  private readonly titleLabel = element("div", "label title-label", layout.titleLabel, this.markPanel);
+  private readonly versionLabel = element("div", "label version-label", layout.versionLabel, this.markPanel);
+  private readonly invitationLine = element("div", "label centred invitation", layout.invitationLine, this.markPanel);
+  private readonly webLink = element("a", "label web-link", layout.webLink, this.markPanel);
+  private readonly authorLine = element("div", "label centred author", layout.authorLine, this.markPanel);
+  private readonly townLine = element("div", "label centred bold", layout.townLine, this.markPanel);
+  private readonly yearLine = element("div", "label centred bold", layout.yearLine, this.markPanel);
+  private readonly wrongBar = this.bar(layout.wrongBar, "wrong");
+  private readonly rightBar = this.bar(layout.rightBar, "right");
+  private readonly wrongTotal = element("div", "panel counter wrong", layout.wrongTotal, this.stage);
+  private readonly rightTotal = element("div", "panel counter right", layout.rightTotal, this.stage);
+  private readonly wrongCounter = element("div", "panel counter wrong", layout.wrongCounter, this.stage);
+  private readonly rightCounter = element("div", "panel counter right", layout.rightCounter, this.stage);
+  private readonly answerButtons = layout.answerButtons.map((box) => element("button", "xp answer", box, this.stage));
+  private readonly nextButton = element("button", "xp next", layout.nextButton, this.stage);
+  private readonly russianBox = this.languageBox(layout.russianBox, "RU", "ru");
+  private readonly englishBox = this.languageBox(layout.englishBox, "EN", "en");
+  private readonly outcome = element("div", "visually-hidden", undefined, this.stage);
+  private readonly toolbar = element("div", "toolbar", layout.toolbar, this.stage);
+  private readonly openButton = element("button", "tool open", undefined, this.toolbar);
+  private readonly playAgainButton = element("button", "tool play-again", undefined, this.toolbar);
+  private readonly speakerButton = element("button", "tool speaker", undefined, this.toolbar);
+  private readonly fullScreenButton = element("button", "tool full-screen", undefined, this.toolbar);
+  private readonly note = element("div", "note", undefined, this.toolbar);
+
+  constructor(private readonly engine: Engine) {
+    this.readAloud = new ReadAloud((language) => {
+      this.note.textContent = pageTexts(this.shownLanguage()).noVoice(language);
+    });
+    this.nextButton.type = "button";
+    for (const button of this.answerButtons)
+      button.type = "button";
+    this.markText.setAttribute("aria-live", "polite");
+    this.statusLine.setAttribute("role", "status");
+    this.outcome.setAttribute("role", "status");
+    this.note.setAttribute("role", "status");
+    this.canvas.setAttribute("role", "img");
+    for (const counter of [this.wrongCounter, this.rightCounter, this.wrongTotal, this.rightTotal])
+      counter.setAttribute("role", "img");
+    const heading = element("h1", "visually-hidden", undefined, this.stage);
+    heading.textContent = "Pelnora";
+    this.webLink.target = "_blank";
+    this.webLink.rel = "noopener noreferrer";
+    for (const tool of [this.openButton, this.playAgainButton, this.speakerButton, this.fullScreenButton])
+      (tool as HTMLButtonElement).type = "button";
+    this.wire();
+    this.watchForReadAloud();
+  }
+
+  private bar(box: Box, kind: string): HTMLElement {
+    const bar = element("div", `bar ${kind}`, box, this.stage);
+    bar.setAttribute("role", "progressbar");
+    bar.setAttribute("aria-valuemin", "0");
+    element("div", "fill", undefined, bar);
+    return bar;
+  }
+
+  private languageBox(box: Box, caption: string, language: LanguageCode): HTMLInputElement {
+    const label = element("label", `language-box ${language}`, box, this.stage);
+    const input = element("input", "", undefined, label);
+    input.type = "checkbox";
+    element("span", "", undefined, label).textContent = caption;
+    input.addEventListener("change", () => {
+      this.game?.chooseLanguage(language);
+      this.render();
+    });
+    return input;
+  }
+
+  private view(): GameView {
+    return this.game!.view();
+  }
+
+  private shownLanguage(): LanguageCode {
+    return this.game && this.view().language === "en" ? "en" : "ru";
+  }
+
+  private texts(language: LanguageCode): Texts {
+    return this.engine.texts(language);
+  }
+
+  private wire(): void {
+    this.nextButton.addEventListener("click", () => void this.onNext());
+    this.answerButtons.forEach((button, index) => button.addEventListener("click", () => this.onAnswer(index)));
+    this.webLink.addEventListener("pointerenter", () => this.webLink.classList.add("hovered"));
+    this.canvas.addEventListener("pointermove", () => this.webLink.classList.remove("hovered"));
+    this.invitationLine.addEventListener("pointermove", () => this.webLink.classList.remove("hovered"));
+    this.playAgainButton.addEventListener("click", () => void this.onPlayAgain());
+    this.speakerButton.addEventListener("click", () => {
+      this.readAloud.setOn(!this.readAloud.on);
+      this.render();
+    });
+    this.fullScreenButton.addEventListener("click", () => void this.toggleFullScreen());
+    document.addEventListener("fullscreenchange", () => this.render());
+    this.openButton.addEventListener("click", () => void this.showOpenDialog());
+    document.addEventListener("keydown", (event) => this.onKey(event));
+    document.addEventListener("dragover", (event) => event.preventDefault());
+    document.addEventListener("drop", (event) => void this.onDrop(event));
+  }
+
+  private watchForReadAloud(): void {
+    const captionOf = (button: HTMLButtonElement) => () => {
+      if (!this.game || !this.view().language)
+        return null;
+      const caption = button === this.nextButton ? this.nextCaption() : this.view().captions[this.answerButtons.indexOf(button)];
+      return { text: withoutMnemonics(caption), language: this.view().language! };
+    };
+    for (const button of [...this.answerButtons, this.nextButton])
+      this.readAloud.watch(button, captionOf(button));
+    this.readAloud.watch(this.englishBox, () =>
+      this.game && this.view().language ? null : { text: this.texts("en").englishBox, language: "en" });
+    this.readAloud.watch(this.russianBox, () =>
+      this.game && this.view().language ? null : { text: this.texts("ru").russianBox, language: "ru" });
+  }
+
+  async start(quiz: QuizFiles): Promise<void> {
+    const engineQuiz = new this.engine.Quiz();
+    for (const [path, file] of quiz.files) {
+      if (path === "ris/ven.ani" || path === "ris/vru.ani")
+        engineQuiz.add(path, new Uint8Array(await (await blobOf(file)).arrayBuffer()));
+    }
+    this.game?.delete();
+    this.game = new this.engine.Game(engineQuiz);
+    engineQuiz.delete();
+    this.quiz = quiz;
+    this.focusedPhase = "";
+    this.focusedQuestion = -1;
+    this.outcome.textContent = "";
+    await this.picture.show(await blobOf("title.jpg")).catch(() => this.picture.showPlaceholder());
+    this.render();
+    this.readAloud.whileQuiet(() => this.answerButtons[0].focus());
+    document.body.dataset.quiz = quiz.name;
+  }
+
+  private nextCaption(): string {
+    const view = this.view();
+    const shown = this.shownLanguage();
+    return view.phase === "choosing" ? this.texts("ru").begin
+      : view.questionNumber > 0 ? this.texts(shown).next : this.texts(shown).begin;
+  }
+
+  render(): void {
+    if (!this.game)
+      return;
+    const view = this.view();
+    const phase = view.phase;
+    const shown = this.shownLanguage();
+    const spoken: LanguageCode = view.language ?? "en";
+    const texts = this.texts(shown);
+    const spokenTexts = this.texts(spoken);
+    document.documentElement.lang = view.language ?? "ru";
+
+    this.englishBox.checked = view.language === "en";
+    this.russianBox.checked = view.language === "ru";
+    this.englishBox.disabled = phase !== "choosing";
+    this.russianBox.disabled = phase !== "choosing";
+    this.englishBox.setAttribute("aria-label", this.texts("en").englishBox);
+    this.russianBox.setAttribute("aria-label", this.texts("ru").russianBox);
+
+    this.titleLabel.textContent = texts.programName;
+    this.versionLabel.textContent = texts.version;
+    this.invitationLine.textContent = texts.invitation;
+    this.webLink.textContent = texts.webDomain;
+    this.webLink.href = texts.webAddress;
+    this.authorLine.textContent = texts.author;
+    this.townLine.textContent = texts.town;
+    this.yearLine.textContent = texts.year;
+    for (const credit of [this.titleLabel, this.versionLabel, this.yearLine, this.authorLine, this.townLine, this.invitationLine, this.webLink])
+      credit.hidden = view.pressedBegin;
+
+    this.nextButton.textContent = this.nextCaption();
+    this.nextButton.disabled = !(phase === "ready" || phase === "judged");
+
+    const total = view.total > 0 ? String(view.total) : "";
+    this.wrongTotal.textContent = total;
+    this.rightTotal.textContent = total;
+    this.setBar(this.wrongBar, view.wrongCount, view.total, spokenTexts.wrongAnswers);
+    this.setBar(this.rightBar, view.rightCount, view.total, spokenTexts.rightAnswers);
+    this.wrongCounter.textContent = String(view.wrongCount);
+    this.rightCounter.textContent = String(view.rightCount);
+    this.wrongCounter.setAttribute("aria-label", spokenTexts.wrongAnswers + view.wrongCount);
+    this.rightCounter.setAttribute("aria-label", spokenTexts.rightAnswers + view.rightCount);
+    for (const totalPanel of [this.wrongTotal, this.rightTotal])
+      totalPanel.setAttribute("aria-label", total ? `${spokenTexts.questions}: ${total}` : spokenTexts.questions);
+    this.statusLine.textContent = view.status ?? "";
+
+    this.answerButtons.forEach((button, index) => {
+      setCaption(button, view.captions[index]);
+      button.style.setProperty("color", view.begun || phase === "ended" ? outcomeColor[view.outcomes[index]] : "#000000");
+      button.disabled = phase === "ended";
+      const outcome = view.outcomes[index];
+      const description = outcome === "right" ? spokenTexts.rightOutcome
+        : outcome === "wrong" ? spokenTexts.wrongOutcome
+        : outcome === "theRightAnswer" ? spokenTexts.theRightAnswer : "";
+      if (description)
+        button.setAttribute("aria-description", description);
+      else
+        button.removeAttribute("aria-description");
+      button.setAttribute("aria-label", withoutMnemonics(view.captions[index]) || String(index + 1));
+    });
+
+    const ended = phase === "ended";
+    this.canvas.hidden = ended;
+    this.markText.textContent = ended ? view.mark! : "";
+    this.markText.setAttribute("aria-label", ended ? this.engine.markSpoken(spoken, Number(view.mark)) : "");
+    this.canvas.setAttribute("aria-label", spokenTexts.picture);
+
+    const page = pageTexts(shown);
+    this.openButton.textContent = page.openQuiz;
+    this.openButton.disabled = false;
+    this.playAgainButton.textContent = page.playAgain;
+    this.playAgainButton.disabled = !view.begun;
+    this.playAgainButton.classList.toggle("prominent", ended);
+    this.speakerButton.textContent = this.readAloud.on ? page.readAloudOn : page.readAloudOff;
+    this.speakerButton.setAttribute("aria-pressed", String(this.readAloud.on));
+    this.speakerButton.setAttribute("aria-label", page.readAloud);
+    this.fullScreenButton.textContent = page.fullScreen;
+    this.fullScreenButton.setAttribute("aria-pressed", String(document.fullscreenElement !== null));
+    this.renderFocus();
+  }
+
+  private setBar(bar: HTMLElement, position: number, total: number, name: string): void {
+    const max = total > 0 ? total : 100;
+    bar.setAttribute("aria-valuemax", String(max));
+    bar.setAttribute("aria-valuenow", String(Math.min(position, max)));
+    bar.setAttribute("aria-label", name.replace(/:\s*$/, ""));
+    (bar.firstElementChild as HTMLElement).style.setProperty("width", `${(100 * Math.min(position, max)) / max}%`);
+  }
+
+  private renderFocus(): void {
+    const view = this.view();
+    if (view.phase === this.focusedPhase && view.questionNumber === this.focusedQuestion && view.problem === "none")
+      return;
+    this.focusedPhase = view.phase;
+    this.focusedQuestion = view.questionNumber;
+    const wrong = view.outcomes.includes("wrong");
+    this.readAloud.whileQuiet(() => {
+      if (view.phase === "ready" || (view.phase === "judged" && !wrong))
+        this.nextButton.focus();
+      else if (view.phase === "asking" || view.phase === "judged")
+        this.answerButtons[3].focus();
+      else if (view.phase === "ended")
+        this.playAgainButton.focus();
+    });
+  }
+
+  private async onNext(): Promise<void> {
+    if (!this.game || this.presenting)
+      return;
+    this.game.beginOrNext();
+    await this.present();
+  }
+
+  private async onPlayAgain(): Promise<void> {
+    if (!this.game || this.presenting || !this.view().begun)
+      return;
+    this.game.playAgain();
+    this.focusedPhase = "";
+    await this.present();
+  }
+
+  private onAnswer(index: number): void {
+    if (!this.game)
+      return;
+    const open = this.view().phase === "asking";
+    this.game.answer(index);
+    this.render();
+    if (open && this.view().phase === "judged")
+      this.sayJudgement();
+  }
+
+  // After an answer: right or wrong, then the right answer.
+  private sayJudgement(): void {
+    const view = this.view();
+    const texts = this.texts(view.language!);
+    let judgement = "";
+    let rightAnswer = "";
+    view.outcomes.forEach((outcome, index) => {
+      if (outcome === "right" || outcome === "theRightAnswer")
+        rightAnswer = withoutMnemonics(view.captions[index]);
+      if (outcome === "right")
+        judgement = texts.rightOutcome;
+      if (outcome === "wrong")
+        judgement = texts.wrongOutcome;
+    });
+    this.outcome.textContent = `${judgement}. ${rightAnswer}`;
+    this.readAloud.say(`${judgement}. ${rightAnswer}`, view.language!);
+  }
+
+  private async present(): Promise<void> {
+    this.presenting = true;
+    try {
+      this.outcome.textContent = "";
+      const view = this.view();
+      const title = this.texts("ru").applicationTitle;
+      if (view.phase === "presenting") {
+        // A picture known missing is told first, then the question shows.
+        const file = this.game!.pictureFile([...this.quiz!.files.keys()]);
+        if (file === "") {
+          this.picture.showPlaceholder();
+          await showMessage(title, this.texts("ru").pictureMissing);
+          this.render();
+        } else {
+          this.render();
+          try {
+            await this.picture.show(await blobOf(this.quiz!.files.get(file)!));
+          } catch {
+            await showMessage(title, this.texts("ru").pictureMissing);
+          }
+        }
+        // The answers open once the picture is shown or has failed.
+        this.game!.questionShown();
+        this.render();
+        return;
+      }
+      this.render();
+      if (view.phase === "ended") {
+        this.outcome.textContent = this.engine.markSpoken(view.language!, Number(view.mark));
+        this.readAloud.say(this.outcome.textContent, view.language!);
+      }
+      if (view.problem === "questionFilesMissing")
+        await showMessage(title, this.texts("ru").questionFilesMissing);
+      else if (view.problem === "error")
+        await showError(title, view.problemText);
+      this.focusedPhase = "";
+      this.render();
+    } finally {
+      this.presenting = false;
+    }
+  }
+
+  private onKey(event: KeyboardEvent): void {
+    if (!this.game || document.querySelector("dialog[open]") || event.ctrlKey || event.altKey || event.metaKey)
+      return;
+    const index = ["1", "2", "3", "4"].indexOf(event.key);
+    if (index >= 0) {
+      event.preventDefault();
+      if (this.view().phase === "asking")
+        this.answerButtons[index].click();
+      return;
+    }
+    if (event.key === "Enter" && !this.nextButton.disabled) {
+      event.preventDefault();
+      this.nextButton.click();
+    } else if (event.key === "F2") {
+      event.preventDefault();
+      this.speakerButton.click();
+    }
+  }
+
+  private async toggleFullScreen(): Promise<void> {
+    if (document.fullscreenElement)
+      await document.exitFullscreen();
+    else
+      await document.documentElement.requestFullscreen().catch(() => undefined);
+  }
+
+  // Opens a quiz from wherever it came, keeps it, and plays it.
+  async open(getting: Promise<QuizFiles>, keep: boolean): Promise<void> {
+    const title = this.texts("ru").applicationTitle;
+    this.note.textContent = pageTexts(this.shownLanguage()).opening;
+    try {
+      const quiz = await getting;
+      this.note.textContent = "";
+      if (keep) {
+        const files: Array<[string, Blob]> = [];
+        for (const [path, file] of quiz.files)
+          files.push([path, await blobOf(file)]);
+        await keepQuiz({ name: quiz.name, added: Date.now(), files }).catch(() => undefined);
+      }
+      await this.start(quiz);
+    } catch (error) {
+      this.note.textContent = "";
+      await showError(title, error instanceof OpenError ? error.message : String(error));
+    }
+  }
+
+  private async onDrop(event: DragEvent): Promise<void> {
+    event.preventDefault();
+    const item = event.dataTransfer?.items[0];
+    const entry = item?.webkitGetAsEntry();
+    if (entry?.isDirectory) {
+      await this.open(filesOfEntry(entry).then(quizFromFolder), true);
+      return;
+    }
+    const file = event.dataTransfer?.files[0];
+    if (file)
+      await this.open(file.arrayBuffer().then((bytes) => openZip(bytes, file.name.replace(/\.zip$/i, ""))), true);
+  }
+
+  private async showOpenDialog(): Promise<void> {
+    const page = pageTexts(this.shownLanguage());
+    const dialog = element("dialog", "box open-dialog", undefined, document.body);
+    dialog.setAttribute("aria-labelledby", "open-title");
+    const heading = element("h2", "", undefined, dialog);
+    heading.id = "open-title";
+    heading.textContent = page.openQuiz;
+    const choices = element("div", "choices", undefined, dialog);
+    const folderInput = element("input", "visually-hidden", undefined, dialog);
+    folderInput.type = "file";
+    folderInput.webkitdirectory = true;
+    folderInput.multiple = true;
+    folderInput.tabIndex = -1;
+    folderInput.setAttribute("aria-hidden", "true");
+    const zipInput = element("input", "visually-hidden", undefined, dialog);
+    zipInput.type = "file";
+    zipInput.accept = ".zip,application/zip";
+    zipInput.tabIndex = -1;
+    zipInput.setAttribute("aria-hidden", "true");
+    const button = (text: string, parent: HTMLElement, action: () => void) => {
+      const made = element("button", "", undefined, parent);
+      made.type = "button";
+      made.textContent = text;
+      made.addEventListener("click", action);
+      return made;
+    };
+    button(page.chooseFolder, choices, () => folderInput.click());
+    button(page.chooseZip, choices, () => zipInput.click());
+    button(page.sample, choices, () => {
+      dialog.close();
+      void this.open(sampleQuiz(), false);
+    });
+    folderInput.addEventListener("change", () => {
+      const files = [...(folderInput.files ?? [])].map((file) => [file.webkitRelativePath || file.name, file] as [string, Blob]);
+      dialog.close();
+      void this.open(Promise.resolve().then(() => quizFromFolder(files)), true);
+    });
+    zipInput.addEventListener("change", () => {
+      const file = zipInput.files?.[0];
+      dialog.close();
+      if (file)
+        void this.open(file.arrayBuffer().then((bytes) => openZip(bytes, file.name.replace(/\.zip$/i, ""))), true);
+    });
+    const keptHeading = element("h3", "", undefined, dialog);
+    keptHeading.textContent = page.kept;
+    const list = element("ul", "kept", undefined, dialog);
+    const fill = async () => {
+      list.replaceChildren();
+      for (const kept of await keptQuizzes().catch(() => [])) {
+        const row = element("li", "", undefined, list);
+        element("span", "name", undefined, row).textContent = kept.name;
+        button(`${page.play}: ${kept.name}`, row, () => {
+          dialog.close();
+          void this.open(Promise.resolve({ name: kept.name, files: new Map(kept.files) }), false);
+        });
+        button(`${page.remove}: ${kept.name}`, row, () => void removeQuiz(kept.id!).then(fill));
+      }
+      if (list.childElementCount === 0)
+        element("li", "", undefined, list).textContent = page.noneKept;
+    };
+    await fill();
+    button(page.close, dialog, () => dialog.close());
+    dialog.addEventListener("close", () => dialog.remove());
+    dialog.showModal();
+  }
+}
+
+async function main(): Promise<void> {
+  if ("serviceWorker" in navigator && location.protocol !== "file:")
+    navigator.serviceWorker.register("sw.js").catch(() => undefined);
+  const engine = await loadEngine();
+  const page = new Page(engine);
+  const address = new URLSearchParams(location.search).get("quiz");
+  await page.start(await sampleQuiz());
+  document.body.dataset.ready = "true";
+  if (address)
+    await page.open(fetchZip(address, kMaxExpandedBytes), true);
+}
+
+void main();

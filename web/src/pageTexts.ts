@@ -1,0 +1,47 @@
+// The texts of the browser's own controls, which the desktop window has no
+// need of (it has keys and a menu for them).
+import type { LanguageCode } from "./engine";
+
+const english = {
+  openQuiz: "Open a quiz",
+  playAgain: "Play again",
+  readAloud: "Read aloud",
+  readAloudOn: "🔊 Read aloud",
+  readAloudOff: "🔇 Read aloud",
+  fullScreen: "Full screen",
+  chooseFolder: "Choose a folder…",
+  chooseZip: "Choose a .zip file…",
+  sample: "The sample quiz",
+  kept: "Quizzes opened before",
+  noneKept: "None yet.",
+  play: "Play",
+  remove: "Remove",
+  close: "Close",
+  opening: "Opening the quiz…",
+  noVoice: (language: LanguageCode) =>
+    `This browser has no ${language === "en" ? "English" : "Russian"} voice: read-aloud stays silent in that language.`,
+};
+
+const russian: typeof english = {
+  openQuiz: "Открыть викторину",
+  playAgain: "Играть снова",
+  readAloud: "Читать вслух",
+  readAloudOn: "🔊 Читать вслух",
+  readAloudOff: "🔇 Читать вслух",
+  fullScreen: "Во весь экран",
+  chooseFolder: "Выбрать папку…",
+  chooseZip: "Выбрать файл .zip…",
+  sample: "Пример викторины",
+  kept: "Открытые раньше",
+  noneKept: "Пока нет.",
+  play: "Играть",
+  remove: "Удалить",
+  close: "Закрыть",
+  opening: "Открываю викторину…",
+  noVoice: (language: LanguageCode) =>
+    `В браузере нет ${language === "en" ? "английского" : "русского"} голоса: на этом языке чтение вслух молчит.`,
+};
+
+export function pageTexts(language: LanguageCode): typeof english {
+  return language === "en" ? english : russian;
+}

@@ -1,0 +1,98 @@
+// The square picture: JPEG only (checked by its first bytes, as the desktop
+// decoder refuses anything else), decoded by the browser off the main
+// thread at the size it is shown, drawn sharp at any pixel ratio.
+
+export class PictureError extends Error {}
+
+export function isJpeg(bytes: Uint8Array): boolean {
+  return bytes.length >= 3 && bytes[0] === 0xff && bytes[1] === 0xd8 && bytes[2] === 0xff;
+}
+
+export class Picture {
+  private shown: Blob | null = null;  // null: the placeholder
+  private generation = 0;
+
+  constructor(private readonly canvas: HTMLCanvasElement) {
+    new ResizeObserver(() => void this.redraw()).observe(canvas);
+  }
+
+  // Decodes and shows the picture; rejects (showing the placeholder) when
+  // it is no JPEG or cannot be decoded.
+  async show(blob: Blob): Promise<void> {
+    const generation = ++this.generation;
+    const head = new Uint8Array(await blob.slice(0, 3).arrayBuffer());
+    if (!isJpeg(head)) {
+      this.showPlaceholder();
+      throw new PictureError("not a JPEG");
+    }
+    try {
+      await this.draw(blob, generation);
+      this.shown = blob;
+    } catch (error) {
+      if (generation === this.generation)
+        this.showPlaceholder();
+      throw new PictureError(String(error));
+    }
+  }
+
+  showPlaceholder(): void {
+    ++this.generation;
+    this.shown = null;
+    this.fit();
+    const context = this.canvas.getContext("2d")!;
+    const { width, height } = this.canvas;
+    context.fillStyle = "#c8c8c8";
+    context.fillRect(0, 0, width, height);
+    // A drawn picture frame: hills under a sun.
+    context.strokeStyle = "#8c8c8c";
+    context.fillStyle = "#a0a0a0";
+    context.lineWidth = Math.max(1, width / 80);
+    const s = width / 232;
+    context.strokeRect(56 * s, 66 * s, 120 * s, 100 * s);
+    context.beginPath();
+    context.moveTo(60 * s, 162 * s);
+    context.lineTo(100 * s, 112 * s);
+    context.lineTo(126 * s, 138 * s);
+    context.lineTo(142 * s, 124 * s);
+    context.lineTo(172 * s, 162 * s);
+    context.closePath();
+    context.fill();
+    context.beginPath();
+    context.arc(146 * s, 92 * s, 10 * s, 0, 2 * Math.PI);
+    context.fill();
+  }
+
+  private fit(): boolean {
+    const rect = this.canvas.getBoundingClientRect();
+    const width = Math.max(1, Math.round(rect.width * devicePixelRatio));
+    const height = Math.max(1, Math.round(rect.height * devicePixelRatio));
+    if (this.canvas.width === width && this.canvas.height === height)
+      return false;
+    this.canvas.width = width;
+    this.canvas.height = height;
+    return true;
+  }
+
+  private async draw(blob: Blob, generation: number): Promise<void> {
+    this.fit();
+    const { width, height } = this.canvas;
+    // Stretched to the square without keeping the aspect ratio, as designed.
+    const bitmap = await createImageBitmap(blob, { resizeWidth: width, resizeHeight: height, resizeQuality: "high" });
+    if (generation !== this.generation) {
+      bitmap.close();
+      return;
+    }
+    this.canvas.getContext("2d")!.drawImage(bitmap, 0, 0, width, height);
+    bitmap.close();
+  }
+
+  private async redraw(): Promise<void> {
+    if (!this.fit())
+      return;
+    if (this.shown === null) {
+      this.showPlaceholder();
+      return;
+    }
+    await this.draw(this.shown, this.generation).catch(() => this.showPlaceholder());
+  }
+}

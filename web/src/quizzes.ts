@@ -1,0 +1,139 @@
+// Where quizzes come from: the bundled sample, a folder, a dropped folder,
+// a .zip (opened in a worker), or a ?quiz= address.
+import { quizRoot } from "./archive";
+
+// A quiz's files by their path in the quiz ("ris/ven.ani"); a picture of
+// the sample is fetched only when it is shown.
+export interface QuizFiles {
+  name: string;
+  files: Map<string, Blob | string>;
+}
+
+export class OpenError extends Error {}
+
+export const kMaxFolderFiles = 10000;
+export const kQuizFetchTimeoutMs = 20000;
+
+export async function blobOf(file: Blob | string): Promise<Blob> {
+  if (typeof file !== "string")
+    return file;
+  const response = await fetch(file);
+  if (!response.ok)
+    throw new Error(`${response.status}`);
+  return response.blob();
+}
+
+export async function sampleQuiz(): Promise<QuizFiles> {
+  const response = await fetch("sample/index.json");
+  const names = (await response.json()) as string[];
+  return { name: "", files: new Map(names.map((name) => [`ris/${name}`, `sample/ris/${encodeURIComponent(name)}`])) };
+}
+
+// Files chosen or dropped, each with its path below the chosen folder.
+export function quizFromFolder(entries: Array<[string, Blob]>): QuizFiles {
+  if (entries.length > kMaxFolderFiles)
+    throw new OpenError(`This folder holds too many files (${entries.length}, at most ${kMaxFolderFiles}).`);
+  const root = quizRoot(entries.map(([path]) => path));
+  if (root === null)
+    throw new OpenError("This folder holds no quiz: no ris folder and no ven.ani or vru.ani.");
+  const files = new Map<string, Blob>();
+  for (const [path, blob] of entries) {
+    if (path.startsWith(root.prefix))
+      files.set(root.into + path.slice(root.prefix.length), blob);
+  }
+  const name = entries[0][0].split("/")[0] || "quiz";
+  return { name, files };
+}
+
+// Every file below a dropped folder.
+export async function filesOfEntry(entry: FileSystemEntry, path = ""): Promise<Array<[string, Blob]>> {
+  if (entry.isFile) {
+    const file = await new Promise<File>((resolve, reject) => (entry as FileSystemFileEntry).file(resolve, reject));
+    return [[path + entry.name, file]];
+  }
+  const reader = (entry as FileSystemDirectoryEntry).createReader();
+  const children: FileSystemEntry[] = [];
+  for (;;) {
+    const batch = await new Promise<FileSystemEntry[]>((resolve, reject) => reader.readEntries(resolve, reject));
+    if (batch.length === 0)
+      break;
+    children.push(...batch);
+    if (children.length > kMaxFolderFiles)
+      throw new OpenError(`This folder holds too many files (more than ${kMaxFolderFiles}).`);
+  }
+  const all: Array<[string, Blob]> = [];
+  for (const child of children)
+    all.push(...(await filesOfEntry(child, `${path}${entry.name}/`)));
+  return all;
+}
+
+export function openZip(bytes: ArrayBuffer, name: string): Promise<QuizFiles> {
+  return new Promise((resolve, reject) => {
+    const worker = new Worker("unzip.js");
+    worker.onmessage = (event: MessageEvent<{ files?: Array<[string, Uint8Array]>; error?: string }>) => {
+      worker.terminate();
+      if (event.data.error !== undefined) {
+        reject(new OpenError(event.data.error));
+        return;
+      }
+      const files = new Map<string, Blob>();
+      for (const [path, data] of event.data.files!)
+        files.set(path, new Blob([data as BlobPart]));
+      resolve({ name, files });
+    };
+    worker.onerror = () => {
+      worker.terminate();
+      reject(new OpenError("This .zip archive cannot be opened."));
+    };
+    worker.postMessage(bytes, [bytes]);
+  });
+}
+
+// A .zip from an address: from this site, or a host that allows it.
+export async function fetchZip(address: string, maxBytes: number): Promise<QuizFiles> {
+  let url: URL;
+  try {
+    url = new URL(address, document.baseURI);
+  } catch {
+    throw new OpenError(`The quiz address is not valid: ${address}`);
+  }
+  if (url.protocol !== "https:" && url.protocol !== "http:")
+    throw new OpenError(`The quiz address is not valid: ${address}`);
+  const controller = new AbortController();
+  const timer = setTimeout(() => controller.abort(), kQuizFetchTimeoutMs);
+  try {
+    const response = await fetch(url, { signal: controller.signal, credentials: "omit" });
+    if (!response.ok)
+      throw new OpenError(`The quiz could not be fetched from ${url.href} (${response.status}).`);
+    const reader = response.body!.getReader();
+    const chunks: Uint8Array[] = [];
+    let size = 0;
+    for (;;) {
+      const { done, value } = await reader.read();
+      if (done)
+        break;
+      size += value.length;
+      if (size > maxBytes) {
+        controller.abort();
+        throw new OpenError(`The quiz at ${url.href} is too large.`);
+      }
+      chunks.push(value);
+    }
+    const bytes = new Uint8Array(size);
+    let at = 0;
+    for (const chunk of chunks) {
+      bytes.set(chunk, at);
+      at += chunk.length;
+    }
+    const name = decodeURIComponent(url.pathname.split("/").pop() || "quiz").replace(/\.zip$/i, "");
+    return await openZip(bytes.buffer, name);
+  } catch (error) {
+    if (error instanceof OpenError)
+      throw error;
+    if (controller.signal.aborted)
+      throw new OpenError(`The quiz at ${url.href} did not arrive in time.`);
+    throw new OpenError(`The quiz could not be fetched from ${url.href}.`);
+  } finally {
+    clearTimeout(timer);
+  }
+}

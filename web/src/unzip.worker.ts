@@ -1,0 +1,12 @@
+// Opens .zip archives away from the page, so it stays responsive.
+import { ArchiveError, openArchive } from "./archive";
+
+self.onmessage = (event: MessageEvent<ArrayBuffer>) => {
+  try {
+    const files = openArchive(new Uint8Array(event.data));
+    const list = [...files.entries()];
+    self.postMessage({ files: list }, { transfer: list.map(([, data]) => data.buffer as ArrayBuffer) });
+  } catch (error) {
+    self.postMessage({ error: error instanceof ArchiveError ? error.message : `This .zip archive cannot be opened (${String(error)}).` });
+  }
+};

@@ -1,0 +1,528 @@
+// The page in real headless Chromium (Debian's), driven as a child and a
+// screen reader meet it: by role and name.
+import { after, before, describe, test } from "node:test";
+import assert from "node:assert/strict";
+import { mkdtempSync, readFileSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { createRequire } from "node:module";
+import { join } from "node:path";
+import { chromium } from "playwright-core";
+import { serve } from "./server.mjs";
+import { jpeg, lines, owlQuiz, patchDirectory, root, sampleFolder, zip } from "./fixtures.mjs";
+
+const require = createRequire(import.meta.url);
+const axeSource = readFileSync(require.resolve("axe-core/axe.min.js"), "utf8");
+const buildWeb = join(root, "build-web");
+const flags = ["--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
+  "--disable-background-networking", "--disable-component-update", "--disable-sync"];
+
+let browser;
+let site;
+let otherSite;  // another origin that allows the page to fetch (CORS)
+const hostedQuiz = zip(owlQuiz());
+
+before(async () => {
+  const corsZip = (request, response) =>
+    response.writeHead(200, { "content-type": "application/zip", "access-control-allow-origin": "*" }).end(hostedQuiz);
+  site = await serve(buildWeb, {
+    "/quizzes/owls.zip": corsZip,
+    "/quizzes/slow.zip": () => {},  // never answers
+  });
+  otherSite = await serve(buildWeb, { "/shared/owls.zip": corsZip });
+  browser = await chromium.launch({ executablePath: "/usr/bin/chromium", args: flags });
+});
+
+after(async () => {
+  await browser?.close();
+  await site?.close();
+  await otherSite?.close();
+});
+
+// A fake Web Speech API that records what is said; voices as given.
+function fakeSpeech(langs) {
+  window.__spoken = [];
+  const voices = langs.map((lang) => ({ lang, name: lang, voiceURI: lang, default: false, localService: true }));
+  window.SpeechSynthesisUtterance = class {
+    constructor(text) { this.text = text; }
+  };
+  speechSynthesis.getVoices = () => voices;
+  speechSynthesis.speak = (utterance) => window.__spoken.push(`${utterance.lang}|${utterance.text}`);
+  speechSynthesis.cancel = () => {};
+}
+
+async function newPage(options = {}, query = "", voices = ["en-GB", "ru-RU"]) {
+  const context = await browser.newContext({ viewport: { width: 1020, height: 588 }, ...options });
+  await context.addInitScript(fakeSpeech, voices);
+  const page = await context.newPage();
+  page.errors = [];
+  page.on("pageerror", (error) => page.errors.push(error.message));
+  await page.goto(site.url + query);
+  await page.waitForSelector("body[data-ready]");
+  return page;
+}
+
+async function axe(page, screen) {
+  await page.evaluate(axeSource);
+  const result = await page.evaluate(() => window.axe.run(document, { resultTypes: ["violations"] }));
+  assert.deepEqual(result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(" ")}`), [], screen);
+}
+
+// The open box's text, after which OK closes it.
+async function boxText(page) {
+  const box = page.locator("dialog[open]");
+  await box.waitFor();
+  const text = await box.locator("p").innerText();
+  return text;
+}
+async function pressOk(page) {
+  await page.locator("dialog[open]").getByRole("button", { name: "OK" }).click();
+  await page.locator("dialog[open]").waitFor({ state: "detached" });
+}
+
+const answers = (page) => page.locator("button.answer");
+const answerButton = (page, caption) => page.getByRole("button", { name: caption, exact: true });
+const colour = (locator) => locator.evaluate((element) => getComputedStyle(element).color);
+const kLime = "rgb(0, 255, 0)";
+const kRed = "rgb(255, 0, 0)";
+const kGreen = "rgb(0, 128, 0)";
+const kBlack = "rgb(0, 0, 0)";
+
+async function choose(page, language) {
+  await page.getByRole("checkbox", { name: language === "en" ? "English" : "Русский" }).check();
+}
+
+async function waitForAnswering(page) {
+  await page.waitForFunction(() => !document.querySelector("dialog[open]"));
+}
+
+// Ties to even, as the status and the mark are rounded.
+function roundHalfEven(value) {
+  const floor = Math.floor(value);
+  const fraction = value - floor;
+  if (Math.abs(fraction - 0.5) < 1e-9)
+    return floor % 2 === 0 ? floor : floor + 1;
+  return Math.round(value);
+}
+
+const games = [
+  {
+    language: "en", file: "ven.ani", encoding: "utf-8", begin: "Begin", next: "Next", prefix: "Your status: ",
+    titles: ["Ignorant", "Ignorant", "Ignorant", "Ignorant", "Knowing", "Knowing", "Know-it-all", "Know-it-all",
+      "Clever", "Clever", "Child prodigy", "Genius"],
+  },
+  {
+    language: "ru", file: "vru.ani", encoding: "windows-1251", begin: "Начать", next: "Далее", prefix: "Ваш статус: ",
+    titles: ["Незнайка", "Незнайка", "Незнайка", "Незнайка", "Знайка", "Знайка", "Всезнайка", "Всезнайка", "Умник",
+      "Умник", "Вундеркинд", "Гений"],
+  },
+];
+
+describe("a whole game of the sample", () => {
+  for (const game of games) {
+    test(`in ${game.language}, to the mark`, async () => {
+      const page = await newPage();
+      const text = new TextDecoder(game.encoding).decode(readFileSync(join(sampleFolder, game.file)));
+      const rows = text.split("\r\n");
+      const total = Number(rows[0]);
+      await axe(page, "language choice");
+      await choose(page, game.language);
+      await page.getByRole("button", { name: game.begin }).click();
+      let right = 0;
+      let wrong = 0;
+      for (let question = 0; rows[1 + 5 * question]; ++question) {
+        const block = rows.slice(1 + 5 * question, 6 + 5 * question);
+        await waitForAnswering(page);
+        await assert.doesNotReject(page.getByRole("button", { name: game.next }).waitFor());
+        const rank = roundHalfEven((right * 11) / total);
+        assert.equal(await page.getByRole("status").first().innerText(), `${game.prefix}"${game.titles[rank]}"`);
+        assert.deepEqual((await answers(page).allInnerTexts()).sort(), block.slice(1).sort());
+        for (const button of await answers(page).all())
+          assert.equal(await colour(button), kBlack);
+        if (question === 0)
+          await axe(page, "question");
+        if (question % 3 === 1) {
+          const pressed = answerButton(page, block[2]);
+          await pressed.click();
+          ++wrong;
+          assert.equal(await colour(pressed), kRed);
+          assert.equal(await colour(answerButton(page, block[1])), kGreen);
+        } else {
+          const pressed = answerButton(page, block[1]);
+          await pressed.click();
+          ++right;
+          assert.equal(await colour(pressed), kLime);
+        }
+        // A second answer is ignored.
+        await answerButton(page, block[3]).click();
+        assert.equal(await colour(answerButton(page, block[3])), kBlack);
+        assert.equal(await page.locator(".counter.right").nth(1).innerText(), String(right));
+        assert.equal(await page.locator(".counter.wrong").nth(1).innerText(), String(wrong));
+        assert.equal(await page.locator(".bar.right").getAttribute("aria-valuenow"), String(right));
+        assert.equal(await page.locator(".bar.wrong").getAttribute("aria-valuenow"), String(wrong));
+        if (question === 1)
+          await axe(page, "judged");
+        await page.keyboard.press("Enter");
+      }
+      const mark = right === total ? 5 : roundHalfEven((right * 4) / total);
+      await page.locator(".mark").filter({ hasText: String(mark) }).waitFor();
+      assert.equal(await page.locator("canvas.picture").isVisible(), false);
+      for (const button of await answers(page).all())
+        assert.equal(await button.isDisabled(), true);
+      assert.equal(await page.locator(".counter.right").first().innerText(), String(total));
+      await axe(page, "end");
+      // Play again: the same quiz from its first question, counts at 0.
+      await page.getByRole("button", { name: game.language === "en" ? "Play again" : "Играть снова" }).click();
+      await waitForAnswering(page);
+      assert.deepEqual((await answers(page).allInnerTexts()).sort(), rows.slice(2, 6).sort());
+      assert.equal(await page.locator(".counter.right").nth(1).innerText(), "0");
+      assert.deepEqual(page.errors, []);
+      await page.context().close();
+    });
+  }
+});
+
+// Opens a .zip through the Open a quiz box's file input.
+async function openZipFile(page, name, bytes) {
+  await page.getByRole("button", { name: /Открыть викторину|Open a quiz/ }).click();
+  // Handed over as a file on disk: large archives go through quickly.
+  const path = join(mkdtempSync(join(tmpdir(), "pelnora-e2e-")), name);
+  writeFileSync(path, bytes);
+  await page.locator("dialog[open] input[accept*=zip]").setInputFiles(path);
+}
+
+// Waits until the quiz opened from NAME.zip (or folder NAME) is the one played.
+async function opened(page, name) {
+  await page.locator(`body[data-quiz="${name}"]`).waitFor();
+}
+
+describe("pictures and the question files", () => {
+  test("a missing and a broken picture are told, the placeholder shows, and the answers open after", async () => {
+    const page = await newPage();
+    await openZipFile(page, "broken.zip", zip({
+      ...owlQuiz(lines("3", "ghost", "Ghost", "a", "b", "c", "broken", "Broken", "d", "e", "f", "owl", "Owl", "g", "h", "i")),
+      "ris/broken.jpg": "this is no JPEG",
+    }));
+    await opened(page, "broken");
+    await choose(page, "en");
+    await page.getByRole("button", { name: "Begin" }).click();
+    for (const [caption, kind] of [["Ghost", "missing"], ["Broken", "broken"]]) {
+      assert.equal(await boxText(page), "Графический файл не найден!!", kind);
+      await axe(page, `picture box (${kind})`);
+      await pressOk(page);
+      await answerButton(page, caption).click();
+      assert.equal(await colour(answerButton(page, caption)), kLime, kind);
+      // The placeholder is drawn grey where the picture would be.
+      const pixel = await page.locator("canvas.picture").evaluate((canvas) =>
+        [...canvas.getContext("2d").getImageData(2, 2, 1, 1).data].slice(0, 3).join(","));
+      assert.equal(pixel, "200,200,200", kind);
+      await page.getByRole("button", { name: "Next" }).click();
+    }
+    await waitForAnswering(page);
+    await answerButton(page, "Owl").click();
+    assert.equal(await colour(answerButton(page, "Owl")), kLime);
+    await page.context().close();
+  });
+
+  const problems = [
+    { what: "a count that is no number", english: lines("abc", "owl", "Owl", "a", "b", "c"),
+      box: "'abc' is not a valid integer value." },
+    { what: "the Russian question file missing", english: lines("1"), dropRussian: true, box: "Текстовый файл не найден!" },
+  ];
+  for (const problem of problems) {
+    test(`${problem.what}: its box, then Begin tries again`, async () => {
+      const page = await newPage();
+      const files = owlQuiz(problem.english);
+      if (problem.dropRussian)
+        delete files["ris/vru.ani"];
+      await openZipFile(page, "problem.zip", zip(files));
+      await opened(page, "problem");
+      await choose(page, "en");
+      await page.getByRole("button", { name: "Begin" }).click();
+      assert.equal(await boxText(page), problem.box);
+      await axe(page, "error box");
+      await pressOk(page);
+      assert.equal(await page.getByRole("button", { name: "Begin" }).isEnabled(), true);
+      await page.getByRole("button", { name: "Begin" }).click();
+      assert.equal(await boxText(page), problem.box);
+      await page.context().close();
+    });
+  }
+
+  test("a UTF-8 quiz shows its own letters, emoji included", { todo: "the engine's captions become UTF-8" }, async () => {
+    const page = await newPage();
+    await openZipFile(page, "emoji.zip", zip(owlQuiz(lines("1", "owl", "Сова 🦉", "Café", "Ёж", "Fox"))));
+    await opened(page, "emoji");
+    await choose(page, "en");
+    await page.getByRole("button", { name: "Begin" }).click();
+    await waitForAnswering(page);
+    assert.deepEqual((await answers(page).allInnerTexts()).sort(), ["Café", "Fox", "Ёж", "Сова 🦉"].sort());
+    await page.context().close();
+  });
+});
+
+describe("opening quizzes", () => {
+  test("a folder, kept and played again from the list, then removed", async () => {
+    const page = await newPage();
+    const { mkdirSync } = await import("node:fs");
+    const folder = mkdtempSync(join(tmpdir(), "pelnora-quiz-"));
+    mkdirSync(join(folder, "owls", "ris"), { recursive: true });
+    for (const [path, data] of Object.entries(owlQuiz()))
+      writeFileSync(join(folder, "owls", path), data);
+    await page.getByRole("button", { name: "Открыть викторину" }).click();
+    await page.locator("dialog[open] input[webkitdirectory]").setInputFiles(join(folder, "owls"));
+    await opened(page, "owls");
+    await choose(page, "ru");
+    await page.getByRole("button", { name: "Начать" }).click();
+    await waitForAnswering(page);
+    assert.deepEqual((await answers(page).allInnerTexts()).sort(), ["Заяц", "Лиса", "Медведь", "Сова"]);
+    await page.getByRole("button", { name: "Открыть викторину" }).click();
+    await page.getByRole("button", { name: "Играть: owls" }).click();
+    await page.locator("dialog[open]").waitFor({ state: "detached" });
+    await choose(page, "en");
+    await page.getByRole("button", { name: "Begin" }).click();
+    await waitForAnswering(page);
+    assert.deepEqual((await answers(page).allInnerTexts()).sort(), ["Bear", "Fox", "Hare", "Owl"]);
+    await page.getByRole("button", { name: "Open a quiz" }).click();
+    await page.getByRole("button", { name: "Remove: owls" }).click();
+    await page.getByText("None yet.").waitFor();
+    await page.context().close();
+  });
+
+  const addresses = [
+    { what: "a .zip on the same site", query: () => "?quiz=quizzes/owls.zip" },
+    { what: "a .zip on a host that allows it", query: () => `?quiz=${encodeURIComponent(`${otherSite.url}shared/owls.zip`)}` },
+  ];
+  for (const address of addresses) {
+    test(`?quiz= opens ${address.what}`, async () => {
+      const page = await newPage({}, address.query());
+      await opened(page, "owls");
+      await choose(page, "en");
+      await page.getByRole("button", { name: "Begin" }).click();
+      await waitForAnswering(page);
+      assert.deepEqual((await answers(page).allInnerTexts()).sort(), ["Bear", "Fox", "Hare", "Owl"]);
+      await page.context().close();
+    });
+  }
+
+  test("?quiz= that fails is told; one that is slow leaves the sample playable", async () => {
+    const failing = await newPage({}, "?quiz=quizzes/none.zip");
+    assert.match(await boxText(failing), /could not be fetched .*none\.zip \(404\)/);
+    await pressOk(failing);
+    await failing.context().close();
+
+    const context = await browser.newContext();
+    const page = await context.newPage();
+    await page.goto(`${site.url}?quiz=quizzes/slow.zip`);
+    await page.getByText("Открываю викторину…").waitFor();
+    await choose(page, "en");
+    await page.getByRole("button", { name: "Begin" }).click();
+    await waitForAnswering(page);
+    assert.equal((await answers(page).allInnerTexts()).length, 4);
+    await context.close();
+  });
+});
+
+function sofPatched(bytes, width, height) {
+  const out = Buffer.from(bytes);
+  for (let at = 2; at + 9 < out.length;) {
+    const marker = out[at + 1];
+    if (marker === 0xc0 || marker === 0xc2) {
+      out.writeUInt16BE(height, at + 5);
+      out.writeUInt16BE(width, at + 7);
+      return out;
+    }
+    at += 2 + out.readUInt16BE(at + 2);
+  }
+  throw new Error("no frame header");
+}
+
+const manyEntries = () => {
+  const files = {};
+  for (let i = 0; i < 100000; ++i)
+    files[`ris/${i}.jpg`] = "";
+  return zip(files, 0);
+};
+
+const hostile = [
+  { what: "a file named .zip that is not one", bytes: () => jpeg("owl"), box: /not a \.zip archive/ },
+  { what: "an archive expanding over 100 times its size",
+    bytes: () => zip({ ...owlQuiz(), "ris/zeros.jpg": new Uint8Array(30 << 20) }), box: /expand too far/ },
+  { what: "an archive that says it expands past 200 MB",
+    bytes: () => patchDirectory(zip({ ...owlQuiz(), "ris/noise.jpg": new Uint8Array(3 << 20).map((_, i) => (i * 7919) % 251) }, 0),
+      (view, at) => view.setUint32(at + 24, 210 << 20, true)), box: /expand too far/ },
+  { what: "100,000 entries", bytes: manyEntries, box: /too many files/ },
+  { what: "a name with ..", bytes: () => zip({ ...owlQuiz(), "ris/../../etc/x.jpg": "x" }), box: /outside itself: "ris\/\.\.\/\.\.\/etc\/x\.jpg"/ },
+  { what: "a name from the root", bytes: () => zip({ ...owlQuiz(), "/etc/x.jpg": "x" }), box: /from the root/ },
+  { what: "a name with backslashes", bytes: () => zip({ ...owlQuiz(), "ris\\x.jpg": "x" }), box: /backslashes/ },
+  { what: "a name with control characters", bytes: () => zip({ ...owlQuiz(), "ris/a\u0007.jpg": "x" }), box: /control characters in its name: "ris\/a\\x07\.jpg"/ },
+  { what: "a symlink entry", bytes: () => patchDirectory(zip(owlQuiz()), (view, at, name) => {
+      if (new TextDecoder().decode(name) === "ris/owl.jpg") {
+        view.setUint16(at + 4, (3 << 8) | 20, true);
+        view.setUint32(at + 38, (0o120777 << 16) >>> 0, true);
+      }
+    }), box: /a link: "ris\/owl\.jpg"/ },
+  { what: "an encrypted entry", bytes: () => patchDirectory(zip(owlQuiz()), (view, at, name) => {
+      if (new TextDecoder().decode(name) === "ris/ven.ani")
+        view.setUint16(at + 8, view.getUint16(at + 8, true) | 1, true);
+    }), box: /encrypted file: "ris\/ven\.ani"/ },
+  { what: "a huge question file", bytes: () => zip({ ...owlQuiz(), "ris/ven.ani": new Uint8Array(33 << 20).map((_, i) => 48 + (i * 7919) % 10) }, 0),
+    box: /question file ris\/ven\.ani is too large/ },
+];
+
+describe("hostile archives", () => {
+  for (const archive of hostile) {
+    test(`${archive.what}: a clear message, the sample still plays`, async () => {
+      const page = await newPage();
+      await openZipFile(page, "hostile.zip", archive.bytes());
+      assert.match(await boxText(page), archive.box);
+      await pressOk(page);
+      await choose(page, "en");
+      await page.getByRole("button", { name: "Begin" }).click();
+      await waitForAnswering(page);
+      assert.deepEqual((await answers(page).allInnerTexts()).sort(), ["Bear", "Cat", "Horse", "Owl"]);
+      await page.context().close();
+    });
+  }
+
+  test("answers of a megabyte, and a picture that claims 65535 x 65535", async () => {
+    const page = await newPage();
+    const long = (letter) => letter + "a".repeat(1 << 20);
+    await openZipFile(page, "big.zip", zip({
+      ...owlQuiz(lines("2", "owl", long("R"), long("W"), long("X"), long("Y"), "huge", "Huge", "a", "b", "c")),
+      "ris/huge.jpg": sofPatched(jpeg("owl"), 65535, 65535),
+    }, 0));
+    await opened(page, "big");
+    await choose(page, "en");
+    await page.getByRole("button", { name: "Begin" }).click();
+    await waitForAnswering(page);
+    const right = page.locator("button.answer").filter({ hasText: /^Ra/ });
+    await right.click();
+    assert.equal(await colour(right), kLime);
+    await page.getByRole("button", { name: "Next" }).click();
+    assert.equal(await boxText(page), "Графический файл не найден!!");
+    await pressOk(page);
+    await answerButton(page, "Huge").click();
+    assert.equal(await colour(answerButton(page, "Huge")), kLime);
+    await page.context().close();
+  });
+});
+
+describe("touch and read-aloud", () => {
+  test("a tap answers; a long press says the caption and answers nothing", async () => {
+    const page = await newPage({ hasTouch: true, isMobile: true, viewport: { width: 844, height: 390 } });
+    await page.getByRole("button", { name: "Читать вслух" }).tap();
+    await page.getByRole("checkbox", { name: "English" }).tap();
+    await page.getByRole("button", { name: "Begin" }).tap();
+    await waitForAnswering(page);
+    const owl = answerButton(page, "Owl");
+    const box = await owl.boundingBox();
+    const cdp = await page.context().newCDPSession(page);
+    const point = [{ x: box.x + box.width / 2, y: box.y + box.height / 2 }];
+    await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: point });
+    await page.waitForTimeout(900);
+    await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+    await page.waitForTimeout(100);
+    assert.ok((await page.evaluate(() => window.__spoken)).includes("en-GB|Owl"));
+    assert.equal(await colour(owl), kBlack);
+    assert.equal(await page.locator(".counter.right").nth(1).innerText(), "0");
+    await owl.tap();
+    assert.equal(await colour(owl), kLime);
+    await page.context().close();
+  });
+
+  test("read-aloud: hover, focus, the judgement and the mark, remembered; a missing voice told once", async () => {
+    const page = await newPage({}, "", ["en-US"]);
+    await page.getByRole("button", { name: "Читать вслух" }).click();
+    await page.getByRole("checkbox", { name: "English" }).hover();
+    await page.waitForTimeout(500);
+    await choose(page, "en");
+    await page.getByRole("button", { name: "Begin" }).click();
+    await waitForAnswering(page);
+    await answerButton(page, "Cat").hover();
+    await page.waitForTimeout(500);
+    await answerButton(page, "Cat").click();
+    let spoken = await page.evaluate(() => window.__spoken);
+    assert.ok(spoken.includes("en-GB|English"), spoken.join(";"));
+    assert.ok(spoken.includes("en-GB|Cat"), spoken.join(";"));
+    assert.equal(spoken.at(-1), "en-GB|wrong. Owl");
+    assert.equal(await page.getByRole("status").nth(1).innerText(), "wrong. Owl");
+    await page.reload();
+    await page.waitForSelector("body[data-ready]");
+    assert.equal(await page.getByRole("button", { name: "Читать вслух" }).getAttribute("aria-pressed"), "true");
+    await choose(page, "ru");
+    await page.getByRole("button", { name: "Начать" }).click();
+    await waitForAnswering(page);
+    await answerButton(page, "Сова").click();
+    await page.getByText("В браузере нет русского голоса").waitFor();
+    spoken = await page.evaluate(() => window.__spoken);
+    assert.equal(spoken.at(-1), "ru-RU|верно. Сова");
+    await page.context().close();
+  });
+
+  test("the mark is said at the end", async () => {
+    const page = await newPage();
+    await openZipFile(page, "one.zip", zip(owlQuiz(lines("1", "owl", "Owl", "a", "b", "c"))));
+    await opened(page, "one");
+    await page.getByRole("button", { name: "Читать вслух" }).click();
+    await choose(page, "en");
+    await page.getByRole("button", { name: "Begin" }).click();
+    await waitForAnswering(page);
+    await answerButton(page, "Owl").click();
+    await page.getByRole("button", { name: "Next" }).click();
+    await page.locator(".mark").filter({ hasText: "5" }).waitFor();
+    assert.equal((await page.evaluate(() => window.__spoken)).at(-1), "en-GB|Your mark: 5");
+    await page.context().close();
+  });
+});
+
+describe("offline and screens", () => {
+  test("after the first visit the game plays with the network off", async () => {
+    const context = await browser.newContext();
+    const page = await context.newPage();
+    await page.goto(site.url);
+    await page.waitForSelector("body[data-ready]");
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+    await context.setOffline(true);
+    await page.reload();
+    await page.waitForSelector("body[data-ready]");
+    await choose(page, "en");
+    await page.getByRole("button", { name: "Begin" }).click();
+    await waitForAnswering(page);
+    await answerButton(page, "Owl").click();
+    assert.equal(await colour(answerButton(page, "Owl")), kLime);
+    await context.close();
+  });
+
+  const screens = [
+    { what: "a phone in portrait", width: 390, height: 844, ratio: 3, mobile: true },
+    { what: "a phone in landscape", width: 844, height: 390, ratio: 3, mobile: true },
+    { what: "a 4K monitor", width: 3840, height: 2160, ratio: 1, mobile: false },
+    { what: "a laptop at 150 %", width: 1280, height: 720, ratio: 1.5, mobile: false },
+  ];
+  for (const screen of screens) {
+    test(`${screen.what}: the design's geometry, scaled whole, drawn at the screen's pixels`, async () => {
+      const page = await newPage({ viewport: { width: screen.width, height: screen.height },
+        deviceScaleFactor: screen.ratio, isMobile: screen.mobile, hasTouch: screen.mobile });
+      const u = Math.min(screen.width / 510, screen.height / 294);
+      const left = (screen.width - 510 * u) / 2;
+      const top = (screen.height - 294 * u) / 2;
+      const design = [
+        ["button.answer >> nth=0", 262, 81, 234, 30],
+        ["button.answer >> nth=3", 262, 192, 234, 30],
+        ["button.next", 305, 233, 145, 30],
+        [".status-line", 13, 2, 483, 25],
+        [".mark-panel", 13, 29, 234, 234],
+        [".bar.wrong", 279, 30, 200, 17],
+        [".language-box.en", 459, 238, 41, 17],
+      ];
+      for (const [selector, x, y, width, height] of design) {
+        const box = await page.locator(selector).boundingBox();
+        for (const [got, want, name] of [[box.x, left + x * u, "x"], [box.y, top + y * u, "y"], [box.width, width * u, "width"], [box.height, height * u, "height"]])
+          assert.ok(Math.abs(got - want) < 1.5, `${selector} ${name}: ${got} against ${want}`);
+      }
+      const canvas = await page.locator("canvas.picture").evaluate((c) => [c.width, c.height]);
+      assert.deepEqual(canvas, [Math.round(232 * u * screen.ratio), Math.round(232 * u * screen.ratio)]);
+      await page.context().close();
+    });
+  }
+});
