@@ -1,55 +1,57 @@
 #include "engine/Cp1251Codec.h"
 
-#include <iconv.h>
-
 #include <algorithm>
-#include <cerrno>
-#include <stdexcept>
+#include <array>
+#include <cstdint>
 #include <unordered_map>
 
 namespace pelnora {
 
 namespace {
 
-constexpr const char* kCodePage = "WINDOWS-1251";
-constexpr std::string_view kUnassignedUtf8 = "\xC2\x98";
-
-// An iconv descriptor for one direction, one per thread, as iconv keeps
-// state in it.
-class Conversion final {
-public:
-    Conversion(const char* to, const char* from)
-        : handle_(iconv_open(to, from))
-    {
-        if (handle_ == reinterpret_cast<iconv_t>(-1))
-            throw std::runtime_error(std::string("Cannot convert text from ") + from + " to " + to);
-    }
-    ~Conversion() { iconv_close(handle_); }
-    Conversion(const Conversion&) = delete;
-    Conversion& operator=(const Conversion&) = delete;
-
-    // Converts `in` onto the end of `out` until the end or a byte it cannot
-    // take; returns how much of `in` was used.
-    std::size_t Run(std::string_view in, std::string& out)
-    {
-        iconv(handle_, nullptr, nullptr, nullptr, nullptr);
-        char* from = const_cast<char*>(in.data());
-        std::size_t fromLeft = in.size();
-        while (fromLeft > 0) {
-            char buffer[1024];
-            char* to = buffer;
-            std::size_t toLeft = sizeof buffer;
-            const std::size_t done = iconv(handle_, &from, &fromLeft, &to, &toLeft);
-            out.append(buffer, static_cast<std::size_t>(to - buffer));
-            if (done == static_cast<std::size_t>(-1) && errno != E2BIG)
-                break;
-        }
-        return in.size() - fromLeft;
-    }
-
-private:
-    iconv_t handle_;
+// Windows-1251 bytes 0x80 to 0xFF as Unicode. The one byte the code page
+// leaves out, 0x98, stands for U+0098, as on Windows. The table is the code
+// page's own; it is held here rather than asked of iconv because C libraries
+// differ in what iconv does with text the code page lacks (glibc stops at
+// it, musl writes '*'), and the browser's C library would bring every code
+// page's tables along for this one.
+constexpr std::array<char16_t, 128> kHighHalf = {
+    0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x20AC, 0x2030, 0x0409, 0x2039, 0x040A, 0x040C, 0x040B, 0x040F,
+    0x0452, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x0098, 0x2122, 0x0459, 0x203A, 0x045A, 0x045C, 0x045B, 0x045F,
+    0x00A0, 0x040E, 0x045E, 0x0408, 0x00A4, 0x0490, 0x00A6, 0x00A7,
+    0x0401, 0x00A9, 0x0404, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x0407,
+    0x00B0, 0x00B1, 0x0406, 0x0456, 0x0491, 0x00B5, 0x00B6, 0x00B7,
+    0x0451, 0x2116, 0x0454, 0x00BB, 0x0458, 0x0405, 0x0455, 0x0457,
+    0x0410, 0x0411, 0x0412, 0x0413, 0x0414, 0x0415, 0x0416, 0x0417,
+    0x0418, 0x0419, 0x041A, 0x041B, 0x041C, 0x041D, 0x041E, 0x041F,
+    0x0420, 0x0421, 0x0422, 0x0423, 0x0424, 0x0425, 0x0426, 0x0427,
+    0x0428, 0x0429, 0x042A, 0x042B, 0x042C, 0x042D, 0x042E, 0x042F,
+    0x0430, 0x0431, 0x0432, 0x0433, 0x0434, 0x0435, 0x0436, 0x0437,
+    0x0438, 0x0439, 0x043A, 0x043B, 0x043C, 0x043D, 0x043E, 0x043F,
+    0x0440, 0x0441, 0x0442, 0x0443, 0x0444, 0x0445, 0x0446, 0x0447,
+    0x0448, 0x0449, 0x044A, 0x044B, 0x044C, 0x044D, 0x044E, 0x044F,
 };
+
+void AppendUtf8(char32_t code, std::string& out)
+{
+    if (code < 0x80) {
+        out.push_back(static_cast<char>(code));
+    } else if (code < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | (code >> 6)));
+        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+    } else if (code < 0x10000) {
+        out.push_back(static_cast<char>(0xE0 | (code >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xF0 | (code >> 18)));
+        out.push_back(static_cast<char>(0x80 | ((code >> 12) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+    }
+}
 
 }  // namespace
 
@@ -58,25 +60,17 @@ std::string Cp1251ToUtf8(std::string_view cp1251)
     // ASCII is the same in both, and long lines are mostly ASCII.
     if (std::all_of(cp1251.begin(), cp1251.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
         return std::string(cp1251);
-    thread_local Conversion toUtf8("UTF-8", kCodePage);
     std::string utf8;
     utf8.reserve(cp1251.size());
-    while (!cp1251.empty()) {
-        cp1251.remove_prefix(toUtf8.Run(cp1251, utf8));
-        if (!cp1251.empty()) {
-            // Only the unassigned byte stops the table.
-            utf8.append(kUnassignedUtf8);
-            cp1251.remove_prefix(1);
-        }
+    for (const char byte : cp1251) {
+        const auto code = static_cast<unsigned char>(byte);
+        AppendUtf8(code < 0x80 ? code : kHighHalf[code - 0x80], utf8);
     }
     return utf8;
 }
 
 std::string Utf8ToCp1251(std::string_view utf8, ConversionLoss* loss)
 {
-    // Back from UTF-8 each character is looked up in the inverse of iconv's
-    // own table: C libraries differ in what iconv does with a character the
-    // code page lacks (glibc stops at it, musl writes '*').
     static const std::unordered_map<std::string, char> kTable = [] {
         std::unordered_map<std::string, char> table;
         for (int byte = 0x80; byte <= 0xFF; ++byte) {
@@ -115,38 +109,36 @@ std::string Utf8ToCp1251(std::string_view utf8, ConversionLoss* loss)
 }
 
 Utf16ToUtf8::Utf16ToUtf8(bool bigEndian)
-    : handle_(iconv_open("UTF-8", bigEndian ? "UTF-16BE" : "UTF-16LE"))
+    : bigEndian_(bigEndian)
 {
-    if (handle_ == reinterpret_cast<iconv_t>(-1))
-        throw std::runtime_error("Cannot convert text from UTF-16 to UTF-8");
-}
-
-Utf16ToUtf8::~Utf16ToUtf8()
-{
-    iconv_close(static_cast<iconv_t>(handle_));
 }
 
 void Utf16ToUtf8::Convert(std::string_view utf16, std::string& out)
 {
     pending_.append(utf16);
-    char* from = pending_.data();
-    std::size_t fromLeft = pending_.size();
-    while (fromLeft > 0) {
-        char buffer[4096];
-        char* to = buffer;
-        std::size_t toLeft = sizeof buffer;
-        const std::size_t done = iconv(static_cast<iconv_t>(handle_), &from, &fromLeft, &to, &toLeft);
-        out.append(buffer, static_cast<std::size_t>(to - buffer));
-        if (done != static_cast<std::size_t>(-1) || errno == E2BIG)
-            continue;
-        if (errno == EINVAL)  // a character split at the end: wait for the rest
-            break;
-        out.push_back('?');
-        const std::size_t skip = std::min<std::size_t>(2, fromLeft);
-        from += skip;
-        fromLeft -= skip;
+    const auto unit = [this](std::size_t at) {
+        const auto first = static_cast<unsigned char>(pending_[at]);
+        const auto second = static_cast<unsigned char>(pending_[at + 1]);
+        return static_cast<char16_t>(bigEndian_ ? (first << 8) | second : (second << 8) | first);
+    };
+    std::size_t at = 0;
+    while (at + 2 <= pending_.size()) {
+        const char16_t code = unit(at);
+        if (code >= 0xD800 && code <= 0xDBFF) {
+            if (at + 4 > pending_.size())
+                break;  // a character split at the end: wait for the rest
+            const char16_t low = unit(at + 2);
+            if (low >= 0xDC00 && low <= 0xDFFF) {
+                AppendUtf8(0x10000 + ((static_cast<char32_t>(code) - 0xD800) << 10) + (low - 0xDC00), out);
+                at += 4;
+                continue;
+            }
+        }
+        // A lone surrogate is no character.
+        AppendUtf8(code >= 0xD800 && code <= 0xDFFF ? U'?' : code, out);
+        at += 2;
     }
-    pending_.erase(0, pending_.size() - fromLeft);
+    pending_.erase(0, at);
 }
 
 }  // namespace pelnora

@@ -8,7 +8,7 @@
 namespace pelnora {
 
 // Windows-1251, the 8-bit code page of the program's texts and of question
-// files written on Windows, to and from UTF-8, through glibc's iconv. Every
+// files written on Windows, to and from UTF-8. Every
 // byte maps to a character: the one byte the code page leaves out, 0x98,
 // stands for U+0098, as on Windows, so every byte comes back the same.
 std::string Cp1251ToUtf8(std::string_view cp1251);
@@ -23,16 +23,13 @@ std::string Utf8ToCp1251(std::string_view utf8, ConversionLoss* loss = nullptr);
 class Utf16ToUtf8 final {
 public:
     explicit Utf16ToUtf8(bool bigEndian);
-    ~Utf16ToUtf8();
-    Utf16ToUtf8(const Utf16ToUtf8&) = delete;
-    Utf16ToUtf8& operator=(const Utf16ToUtf8&) = delete;
 
     // Appends the UTF-8 of `utf16` (after what was left over) to `out`.
     void Convert(std::string_view utf16, std::string& out);
 
 private:
-    void* handle_;
-    std::string pending_;
+    bool bigEndian_;
+    std::string pending_;  // the bytes of a character not yet complete
 };
 
 }  // namespace pelnora

@@ -21,7 +21,11 @@ mkdirSync(join(out, "fonts"), { recursive: true });
 mkdirSync(join(out, "sample", "ris"), { recursive: true });
 
 await build({
-  entryPoints: { app: join(web, "src/main.ts"), unzip: join(web, "src/unzip.worker.ts") },
+  entryPoints: {
+    app: join(web, "src/main.ts"),
+    unzip: join(web, "src/unzip.worker.ts"),
+    picture: join(web, "src/picture.worker.ts"),
+  },
   outdir: out,
   bundle: true,
   minify: true,
@@ -39,11 +43,11 @@ for (const file of ["background.jpg", "title.jpg", "kitten-32.png"])
   copyFileSync(join(root, "resources", file), join(out, file));
 for (const size of [192, 512])
   execFileSync("convert", [join(root, "resources/kitten-128.png"), "-filter", "Lanczos", "-resize", `${size}x${size}`,
-    join(out, `kitten-${size}.png`)]);
+    "-strip", "-colors", "128", "-define", "png:compression-level=9", `PNG8:${join(out, `kitten-${size}.png`)}`]);
 
 // Latin and Cyrillic with their punctuation: every letter of the program's
 // own texts and of most quizzes; anything else falls back to the system.
-const ranges = "U+0000-024F,U+0300-036F,U+0400-052F,U+2000-206F,U+20AC,U+2116,U+2122,U+2190-21FF,U+2212";
+const ranges = "U+0020-007E,U+00A0-017F,U+0301,U+0400-045F,U+0490-0491,U+2013-2014,U+2018-201E,U+2022,U+2026,U+20AC,U+2116,U+2122";
 for (const face of ["Regular", "Bold"]) {
   execFileSync("/usr/bin/python3", ["-m", "fontTools.subset", join(fontFolder, `LiberationSans-${face}.ttf`),
     `--unicodes=${ranges}`, "--flavor=woff2", "--layout-features=kern,liga", "--no-hinting", "--desubroutinize",

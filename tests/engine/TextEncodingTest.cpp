@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace pelnora {
 namespace {
 
@@ -92,6 +94,47 @@ TEST(TextEncoding, ConvertsToWindows1251)
         EXPECT_EQ(Utf8ToCp1251(c.utf8, &loss), c.cp1251) << ::testing::PrintToString(c.utf8);
         EXPECT_EQ(loss.unmappable, c.unmappable) << ::testing::PrintToString(c.utf8);
         EXPECT_EQ(loss.broken, c.broken) << ::testing::PrintToString(c.utf8);
+    }
+}
+
+// Every byte of the code page comes back the same through UTF-8, and reads
+// as the letter Windows shows for it.
+TEST(TextEncoding, Windows1251RoundTripsEveryByte)
+{
+    std::string all;
+    for (int byte = 1; byte < 256; ++byte)
+        all.push_back(static_cast<char>(byte));
+    ConversionLoss loss;
+    EXPECT_EQ(Utf8ToCp1251(Cp1251ToUtf8(all), &loss), all);
+    EXPECT_EQ(loss.unmappable + loss.broken, 0);
+    EXPECT_EQ(Cp1251ToUtf8("\xC0\xFF\xA8\xB8\x88\xB9\x98"), "\xD0\x90\xD1\x8F\xD0\x81\xD1\x91\xE2\x82\xAC\xE2\x84\x96\xC2\x98");
+}
+
+// UTF-16 read a piece at a time, as a file is: a character split between
+// pieces waits for its rest; a lone surrogate is '?'.
+TEST(TextEncoding, Utf16InPieces)
+{
+    struct Case {
+        const char* what;
+        bool bigEndian;
+        std::vector<std::string> pieces;
+        std::string utf8;
+    };
+    const Case cases[] = {
+        {"ASCII", false, {std::string("O\0w\0l\0", 6)}, "Owl"},
+        {"Cyrillic, big-endian", true, {std::string("\x04\x21\x04\x3E", 4)}, "\xD0\xA1\xD0\xBE"},
+        {"a unit split between pieces", false, {std::string("\x21", 1), std::string("\x04", 1)}, "\xD0\xA1"},
+        {"a surrogate pair split", false, {std::string("\x3E\xD8\x89", 3), std::string("\xDD", 1)}, "\xF0\x9F\xA6\x89"},
+        {"a lone high surrogate", false, {std::string("\x3D\xD8" "A\0", 4)}, "?A"},
+        {"a lone low surrogate", false, {std::string("\x89\xDC" "A\0", 4)}, "?A"},
+        {"an odd byte waits", false, {std::string("A\0B", 3)}, "A"},
+    };
+    for (const Case& c : cases) {
+        Utf16ToUtf8 converter(c.bigEndian);
+        std::string out;
+        for (const std::string& piece : c.pieces)
+            converter.Convert(piece, out);
+        EXPECT_EQ(out, c.utf8) << c.what;
     }
 }
 

@@ -214,6 +214,7 @@ class Page {
       return;
     const view = this.view();
     const phase = view.phase;
+    document.body.dataset.phase = phase;
     const shown = this.shownLanguage();
     const spoken: LanguageCode = view.language ?? "en";
     const texts = this.texts(shown);
@@ -528,10 +529,10 @@ class Page {
 async function main(): Promise<void> {
   if ("serviceWorker" in navigator && location.protocol !== "file:")
     navigator.serviceWorker.register("sw.js").catch(() => undefined);
-  const engine = await loadEngine();
-  const page = new Page(engine);
+  const sample = sampleQuiz();
+  const page = new Page(await loadEngine());
   const address = new URLSearchParams(location.search).get("quiz");
-  await page.start(await sampleQuiz());
+  await page.start(await sample);
   document.body.dataset.ready = "true";
   if (address)
     await page.open(fetchZip(address, kMaxExpandedBytes), true);

@@ -8,6 +8,34 @@ export function isJpeg(bytes: Uint8Array): boolean {
   return bytes.length >= 3 && bytes[0] === 0xff && bytes[1] === 0xd8 && bytes[2] === 0xff;
 }
 
+// One worker decodes every picture; each answer finds its request by id.
+class Decoder {
+  private worker: Worker | null = null;
+  private next = 0;
+  private readonly waiting = new Map<number, { resolve: (bitmap: ImageBitmap) => void; reject: (error: Error) => void }>();
+
+  decode(blob: Blob, width: number, height: number): Promise<ImageBitmap> {
+    if (!this.worker) {
+      this.worker = new Worker("picture.js");
+      this.worker.onmessage = (event: MessageEvent<{ id: number; bitmap?: ImageBitmap; error?: string }>) => {
+        const request = this.waiting.get(event.data.id);
+        this.waiting.delete(event.data.id);
+        if (event.data.bitmap)
+          request?.resolve(event.data.bitmap);
+        else
+          request?.reject(new PictureError(event.data.error ?? "cannot decode"));
+      };
+    }
+    const id = ++this.next;
+    return new Promise((resolve, reject) => {
+      this.waiting.set(id, { resolve, reject });
+      this.worker!.postMessage({ id, blob, width, height });
+    });
+  }
+}
+
+const decoder = new Decoder();
+
 export class Picture {
   private shown: Blob | null = null;  // null: the placeholder
   private generation = 0;
@@ -77,7 +105,7 @@ export class Picture {
     this.fit();
     const { width, height } = this.canvas;
     // Stretched to the square without keeping the aspect ratio, as designed.
-    const bitmap = await createImageBitmap(blob, { resizeWidth: width, resizeHeight: height, resizeQuality: "high" });
+    const bitmap = await decoder.decode(blob, width, height);
     if (generation !== this.generation) {
       bitmap.close();
       return;

@@ -248,7 +248,7 @@ describe("pictures and the question files", () => {
     });
   }
 
-  test("a UTF-8 quiz shows its own letters, emoji included", { todo: "the engine's captions become UTF-8" }, async () => {
+  test("a UTF-8 quiz shows its own letters, emoji included", async () => {
     const page = await newPage();
     await openZipFile(page, "emoji.zip", zip(owlQuiz(lines("1", "owl", "Сова 🦉", "Café", "Ёж", "Fox"))));
     await opened(page, "emoji");

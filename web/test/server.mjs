@@ -1,5 +1,6 @@
 // A static server for build-web/ and the tests' own routes, on a free port.
 import { createServer } from "node:http";
+import { gzipSync } from "node:zlib";
 import { readFile } from "node:fs/promises";
 import { extname, join, normalize } from "node:path";
 
@@ -9,8 +10,11 @@ const types = {
   ".woff2": "font/woff2", ".webmanifest": "application/manifest+json", ".zip": "application/zip",
 };
 
+const compressible = new Set([".html", ".js", ".mjs", ".css", ".json", ".wasm", ".webmanifest", ".ani"]);
+
 // routes: path -> (request, response) => void, answered before the files.
-export function serve(folder, routes = {}) {
+// With compress, text and wasm go gzipped, as any static host sends them.
+export function serve(folder, routes = {}, { compress = false } = {}) {
   const server = createServer(async (request, response) => {
     const path = decodeURIComponent(new URL(request.url, "http://x").pathname);
     if (routes[path])
@@ -22,7 +26,13 @@ export function serve(folder, routes = {}) {
     }
     try {
       const body = await readFile(file);
-      response.writeHead(200, { "content-type": types[extname(file)] ?? "application/octet-stream" }).end(body);
+      const headers = { "content-type": types[extname(file)] ?? "application/octet-stream" };
+      if (compress && compressible.has(extname(file)) && /gzip/.test(request.headers["accept-encoding"] ?? "")) {
+        headers["content-encoding"] = "gzip";
+        response.writeHead(200, headers).end(gzipSync(body, { level: 9 }));
+        return;
+      }
+      response.writeHead(200, headers).end(body);
     } catch {
       response.writeHead(404).end();
     }

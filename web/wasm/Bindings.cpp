@@ -115,7 +115,7 @@ public:
         val captions = val::array();
         val outcomes = val::array();
         for (std::size_t i = 0; i < view.captions.size(); ++i) {
-            captions.call<void>("push", Shown(view.captions[i]));
+            captions.call<void>("push", view.captions[i]);
             outcomes.call<void>("push", val(OutcomeName(view.outcomes[i])));
         }
         out.set("captions", captions);
@@ -131,7 +131,7 @@ public:
                               : view.problem == GameProblem::Error             ? "error"
                                                                                 : "none";
         out.set("problem", problem);
-        out.set("problemText", Shown(view.problemText));
+        out.set("problemText", view.problemText);
         return out;
     }
 
