@@ -35,12 +35,21 @@ await build({
   logLevel: "warning",
 });
 
-for (const file of ["index.html", "style.css", "manifest.webmanifest"])
-  copyFileSync(join(web, file), join(out, file));
+// The style sheet goes inline, allowed by its hash: one round trip less
+// before the first paint.
+const style = readFileSync(join(web, "style.css"), "utf8");
+const styleHash = createHash("sha256").update(style).digest("base64");
+writeFileSync(join(out, "index.html"), readFileSync(join(web, "index.html"), "utf8")
+  .replace('<link rel="stylesheet" href="style.css">', () => `<style>${style}</style>`)
+  .replace("style-src 'self'", `style-src 'self' 'sha256-${styleHash}'`));
+copyFileSync(join(web, "manifest.webmanifest"), join(out, "manifest.webmanifest"));
 for (const file of ["pelnora_web.mjs", "pelnora_web.wasm"])
   copyFileSync(join(wasm, file), join(out, "engine", file));
-for (const file of ["background.jpg", "title.jpg", "kitten-32.png"])
+for (const file of ["title.jpg", "kitten-32.png"])
   copyFileSync(join(root, "resources", file), join(out, file));
+// The background is stretched to the window as designed, once, here.
+execFileSync("convert", [join(root, "resources/background.jpg"), "-resize", "510x268!", "-quality", "85",
+  "-interlace", "JPEG", join(out, "background.jpg")]);
 for (const size of [192, 512])
   execFileSync("convert", [join(root, "resources/kitten-128.png"), "-filter", "Lanczos", "-resize", `${size}x${size}`,
     "-strip", "-colors", "128", "-define", "png:compression-level=9", `PNG8:${join(out, `kitten-${size}.png`)}`]);

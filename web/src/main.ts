@@ -145,8 +145,15 @@ class Page {
     return this.game && this.view().language === "en" ? "en" : "ru";
   }
 
+  private readonly textTables = new Map<LanguageCode, Texts>();
+
   private texts(language: LanguageCode): Texts {
-    return this.engine.texts(language);
+    let table = this.textTables.get(language);
+    if (!table) {
+      table = this.engine.texts(language);
+      this.textTables.set(language, table);
+    }
+    return table;
   }
 
   private wire(): void {

@@ -32,7 +32,13 @@ async function run<T>(mode: IDBTransactionMode, work: (store: IDBObjectStore) =>
   }
 }
 
+// A quiz opened again (the same shared link, say) replaces the copy kept
+// under its name.
 export async function keepQuiz(quiz: KeptQuiz): Promise<number> {
+  for (const kept of await keptQuizzes()) {
+    if (kept.name === quiz.name)
+      await removeQuiz(kept.id!);
+  }
   return (await run("readwrite", (store) => store.add(quiz))) as number;
 }
 

@@ -283,8 +283,13 @@ describe("opening quizzes", () => {
     await waitForAnswering(page);
     assert.deepEqual((await answers(page).allInnerTexts()).sort(), ["Bear", "Fox", "Hare", "Owl"]);
     await page.getByRole("button", { name: "Open a quiz" }).click();
-    await page.getByRole("button", { name: "Remove: owls" }).click();
-    await page.getByText("None yet.").waitFor();
+    // Opened again, the folder replaces its kept copy.
+    await page.locator("dialog[open] input[webkitdirectory]").setInputFiles(join(folder, "owls"));
+    await opened(page, "owls");
+    await page.getByRole("button", { name: "Открыть викторину" }).click();
+    assert.equal(await page.getByRole("button", { name: "Играть: owls" }).count(), 1);
+    await page.getByRole("button", { name: "Удалить: owls" }).click();
+    await page.getByText("Пока нет.").waitFor();
     await page.context().close();
   });
 
