@@ -38,10 +38,13 @@ export XDG_DATA_HOME="$work/xdg-data" XDG_CONFIG_HOME="$work/xdg-config"
 
 export WORK="$work" PROGRAM="$program" MODE="${2:-}"
 exec dbus-run-session -- bash -c '
-  QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 BROWSER="$WORK/browser" "$PROGRAM" "$WORK" 2>/dev/null &
+  QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 BROWSER="$WORK/browser" "$PROGRAM" "$WORK" 2>"$WORK/program.log" &
   pid=$!
   status=0
   /usr/bin/python3 "'"$here"'/atspi_check.py" "$WORK/opened" $MODE || status=$?
   kill $pid 2>/dev/null || true
+  wait $pid 2>/dev/null || true
+  # What the program said is kept for a failure only.
+  if [ $status -ne 0 ]; then echo "--- the program printed:"; cat "$WORK/program.log"; fi
   exit $status
 ' 2> >(grep -v -e "fd limit" -e "Activating service" -e "Successfully activated" -e "SpiRegistry" >&2)
