@@ -3,7 +3,7 @@
 # read: starts pelnora on a small quiz in a private D-Bus session with
 # accessibility on, and lets atspi_check.py walk and drive the tree.
 # With --keys the game is played by keys alone, the bridge on.
-# Usage: atspi.sh PATH-TO-PELNORA [--keys] (run under xvfb-run by CTest).
+# Usage: atspi.sh PATH-TO-PELNORA [--keys] (run under xvfb.sh by CTest).
 set -euo pipefail
 program=$(realpath "$1")
 here=$(cd "$(dirname "$0")" && pwd)

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The quiz editor's screen-reader tree over AT-SPI: pelnora-edit on a copy of
 # the sample in a private D-Bus session with accessibility on.
-# Usage: atspi_editor.sh PATH-TO-PELNORA-EDIT SAMPLE (run under xvfb-run by CTest).
+# Usage: atspi_editor.sh PATH-TO-PELNORA-EDIT SAMPLE (run under xvfb.sh by CTest).
 set -euo pipefail
 program=$(realpath "$1")
 here=$(cd "$(dirname "$0")" && pwd)

@@ -2,7 +2,7 @@
 # Makes a three-question quiz in the real editor by keyboard and mouse (the
 # pictures chosen in its file dialog, the English answers typed, Russian
 # filled from them, saved), checks it with pelnora-check and plays it in
-# pelnora to the mark. Usage: edit_and_play.sh EDITOR GAME CHECKER (under xvfb-run).
+# pelnora to the mark. Usage: edit_and_play.sh EDITOR GAME CHECKER (under xvfb.sh).
 set -euo pipefail
 editor=$(realpath "$1")
 game=$(realpath "$2")

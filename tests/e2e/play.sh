@@ -3,7 +3,7 @@
 # the quiz folder given as its argument: chooses a
 # language, begins, answers and goes on to the end with mouse clicks at the
 # designed places, and checks screenshots at chosen pixels.
-# Usage: play.sh PATH-TO-PELNORA (run under xvfb-run by CTest).
+# Usage: play.sh PATH-TO-PELNORA (run under xvfb.sh by CTest).
 set -euo pipefail
 
 program=$(realpath "$1")

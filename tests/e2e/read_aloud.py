@@ -5,7 +5,7 @@ audio in English and in Russian, and that the game plays on with the speech
 service out of reach. With --latency it times, from each pointer move to
 the first voiced sample, the first request after the service's cold start
 and 20 more, and prints the figures.
-Usage: read_aloud.py PATH-TO-PELNORA SAMPLE-FOLDER [--latency] (under xvfb-run)."""
+Usage: read_aloud.py PATH-TO-PELNORA SAMPLE-FOLDER [--latency] (under xvfb.sh)."""
 import os
 import shutil
 import subprocess
