@@ -17,7 +17,7 @@ const QColor kFill(6, 176, 37);  // a plain green, until a fill colour is set
 
 [[noreturn]] void RefuseRange()
 {
-    throw std::out_of_range("TProgressBar property out of range");
+    throw std::out_of_range("ProgressBar: maximum below minimum");
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ TEST(ProgressBar, RefusesAMaximumBelowTheMinimum)
         bar.setMaximum(-3);
         FAIL() << "took a maximum below the minimum";
     } catch (const std::exception& error) {
-        EXPECT_STREQ(error.what(), "TProgressBar property out of range");
+        EXPECT_STREQ(error.what(), "ProgressBar: maximum below minimum");
     }
     EXPECT_EQ(bar.maximum(), 100);
 }
