@@ -1,156 +1,180 @@
 #include "platform/Speech.h"
 
-#include <QDBusConnection>
-#include <QDBusInterface>
-#include <QLocale>
-#include <QPointer>
-#include <QTextToSpeech>
-#include <QThread>
-#include <QVoice>
+#include <libspeechd.h>
 
-#include <atomic>
+#include <condition_variable>
 #include <cstdio>
+#include <cstdlib>
+#include <mutex>
 #include <optional>
+#include <string>
+#include <thread>
 
 namespace pelnora::platform {
 
 namespace {
 
-// Lives on the speech thread: the engine and the voice of each language.
-class SpeechWorker final : public QObject {
+struct Request {
+    std::string text;  // UTF-8
+    std::string language;
+};
+
+// What the window asks of the speech thread. Shared, so that the thread
+// may outlive the speaker: it is never joined.
+struct Mailbox {
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::optional<Request> request;  // the latest only
+    bool stop = false;
+    bool closing = false;
+};
+
+// Voices by language code, so the service never lists its voices; English
+// is the American voice, as the quiz's texts are.
+const char* LanguageCode(const std::string& language)
+{
+    return language == "ru" ? "ru" : "en-US";
+}
+
+// The speech thread: owns the one connection to speech-dispatcher. Every
+// call may block for as long as the service does.
+class Voice {
 public:
-    void Prepare()
+    ~Voice() { Close(); }
+
+    bool Open()
     {
-        if (!QTextToSpeech::availableEngines().contains(QStringLiteral("speechd"))) {
-            Unavailable("Qt's speech-dispatcher engine is not installed");
-            return;
+        char* error = nullptr;
+        connection_ = spd_open2("pelnora", "read-aloud", nullptr, SPD_MODE_SINGLE, nullptr, 1, &error);
+        if (connection_ == nullptr) {
+            Unavailable(error != nullptr ? error : "speech-dispatcher cannot be reached");
+            std::free(error);
+            return false;
         }
-        speech_ = new QTextToSpeech(QStringLiteral("speechd"), this);
-        if (speech_->state() == QTextToSpeech::Error) {
-            Unavailable(speech_->errorString().toStdString());
-            return;
-        }
-        // The engine's own default English voice is no US or UK one: pick
-        // them by locale, and a voice by its name.
-        english_ = PickVoice({QLocale(QLocale::English, QLocale::UnitedStates),
-                              QLocale(QLocale::English, QLocale::UnitedKingdom), QLocale(QLocale::English)},
-                             {QStringLiteral("us"), QStringLiteral("gb"), QStringLiteral("english")});
-        russian_ = PickVoice({QLocale(QLocale::Russian, QLocale::Russia), QLocale(QLocale::Russian)},
-                             {QStringLiteral("ru"), QStringLiteral("russian")});
-        if (!english_.locale && !russian_.locale)
-            Unavailable("the speech service offers no English or Russian voice");
+        std::free(error);
+        language_.clear();
+        return true;
     }
 
-    void Say(const QString& text, const QString& language)
+    // A service that went away (killed, restarted) is reached again once.
+    void Say(const Request& request)
     {
-        if (speech_ == nullptr || unavailable_)
+        if (connection_ == nullptr && !Open())
             return;
-        const Choice& choice = language == QStringLiteral("ru") ? russian_ : english_;
-        if (!choice.locale)
+        if (TrySay(request))
             return;
-        speech_->stop();
-        if (speech_->locale() != *choice.locale)
-            speech_->setLocale(*choice.locale);
-        if (choice.voice)
-            speech_->setVoice(*choice.voice);
-        speech_->say(text);
+        Close();
+        if (Open())
+            TrySay(request);
     }
 
+    // This program's speech only: never CANCEL ALL, which would silence a
+    // screen reader too.
     void Stop()
     {
-        if (speech_ != nullptr && !unavailable_)
-            speech_->stop();
+        if (connection_ != nullptr)
+            spd_cancel(connection_);
+    }
+
+    void Close()
+    {
+        if (connection_ != nullptr)
+            spd_close(connection_);
+        connection_ = nullptr;
     }
 
 private:
-    struct Choice {
-        std::optional<QLocale> locale;
-        std::optional<QVoice> voice;
-    };
-
-    Choice PickVoice(const QList<QLocale>& locales, const QStringList& nameHints)
+    bool TrySay(const Request& request)
     {
-        const QList<QLocale> offered = speech_->availableLocales();
-        for (const QLocale& wanted : locales) {
-            for (const QLocale& locale : offered) {
-                const bool same = locale == wanted || (wanted.territory() == QLocale::AnyTerritory &&
-                                                       locale.language() == wanted.language());
-                if (!same)
-                    continue;
-                speech_->setLocale(locale);
-                Choice choice{locale, std::nullopt};
-                const QList<QVoice> voices = speech_->availableVoices();
-                for (const QString& hint : nameHints) {
-                    for (const QVoice& voice : voices) {
-                        if (voice.name().contains(hint, Qt::CaseInsensitive)) {
-                            choice.voice = voice;
-                            return choice;
-                        }
-                    }
-                }
-                if (!voices.isEmpty())
-                    choice.voice = voices.front();
-                return choice;
-            }
+        spd_cancel(connection_);
+        if (request.language != language_) {
+            if (spd_set_language(connection_, LanguageCode(request.language)) != 0)
+                return false;
+            language_ = request.language;
         }
-        return {};
+        // Text priority: a screen reader's messages come first.
+        return spd_say(connection_, SPD_TEXT, request.text.c_str()) >= 0;
     }
 
     void Unavailable(const std::string& why)
     {
-        unavailable_ = true;
+        if (told_)
+            return;
+        told_ = true;
         std::fprintf(stderr, "pelnora: read-aloud is unavailable: %s\n", why.c_str());
     }
 
-    QTextToSpeech* speech_ = nullptr;
-    bool unavailable_ = false;
-    Choice english_;
-    Choice russian_;
+    SPDConnection* connection_ = nullptr;
+    std::string language_;
+    bool told_ = false;
 };
+
+void Serve(std::shared_ptr<Mailbox> mailbox)
+{
+    Voice voice;
+    voice.Open();
+    for (;;) {
+        std::optional<Request> request;
+        bool stop = false;
+        {
+            std::unique_lock lock(mailbox->mutex);
+            mailbox->wake.wait(lock, [&] { return mailbox->request || mailbox->stop || mailbox->closing; });
+            if (mailbox->closing)
+                break;
+            request = std::exchange(mailbox->request, std::nullopt);
+            stop = std::exchange(mailbox->stop, false);
+        }
+        if (request)
+            voice.Say(*request);
+        else if (stop)
+            voice.Stop();
+    }
+    // Nothing goes on speaking once the window is gone.
+    voice.Stop();
+}
 
 class DesktopSpeaker final : public Speaker {
 public:
-    DesktopSpeaker()
-        : worker_(new SpeechWorker)
+    DesktopSpeaker() : mailbox_(std::make_shared<Mailbox>())
     {
-        thread_.setObjectName(QStringLiteral("speech"));
-        worker_->moveToThread(&thread_);
-        QObject::connect(&thread_, &QThread::finished, worker_, &QObject::deleteLater);
-        thread_.start();
-        QMetaObject::invokeMethod(worker_, [worker = worker_] { worker->Prepare(); }, Qt::QueuedConnection);
+        std::thread(Serve, mailbox_).detach();
     }
 
+    // Not joined: a hung service must not hold up the exit.
     ~DesktopSpeaker() override
     {
-        Stop();
-        thread_.quit();
-        thread_.wait();
+        Post([](Mailbox& mailbox) { mailbox.closing = true; });
     }
 
     void Say(const QString& text, const QString& language) override
     {
-        // Requests made while the engine is still being prepared wait in
-        // the thread's queue; only the latest is said.
-        const int request = ++latest_;
-        QMetaObject::invokeMethod(
-            worker_,
-            [this, worker = worker_, request, text, language] {
-                if (request == latest_)
-                    worker->Say(text, language);
-            },
-            Qt::QueuedConnection);
+        Request request{text.toStdString(), language.toStdString()};
+        Post([&](Mailbox& mailbox) {
+            mailbox.request = std::move(request);
+            mailbox.stop = false;
+        });
     }
 
     void Stop() override
     {
-        ++latest_;
-        QMetaObject::invokeMethod(worker_, [worker = worker_] { worker->Stop(); }, Qt::QueuedConnection);
+        Post([](Mailbox& mailbox) {
+            mailbox.request.reset();
+            mailbox.stop = true;
+        });
     }
 
 private:
-    QThread thread_;
-    SpeechWorker* worker_;
-    std::atomic<int> latest_{0};
+    template <typename Change>
+    void Post(Change change)
+    {
+        {
+            const std::lock_guard lock(mailbox_->mutex);
+            change(*mailbox_);
+        }
+        mailbox_->wake.notify_one();
+    }
+
+    std::shared_ptr<Mailbox> mailbox_;
 };
 
 }  // namespace
@@ -158,16 +182,6 @@ private:
 std::unique_ptr<Speaker> MakeDesktopSpeaker()
 {
     return std::make_unique<DesktopSpeaker>();
-}
-
-bool ScreenReaderRunning()
-{
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected())
-        return false;
-    QDBusInterface status(QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
-                          QStringLiteral("org.a11y.Status"), bus);
-    return status.isValid() && status.property("ScreenReaderEnabled").toBool();
 }
 
 }  // namespace pelnora::platform

@@ -16,16 +16,14 @@ public:
     virtual void Stop() = 0;
 };
 
-// Qt TextToSpeech with its speech-dispatcher engine. Making it takes seconds
-// (the engine lists thousands of voices), so it is made on a thread of its
-// own at once and never holds up the window; what is asked meanwhile is
-// said once it is ready, the latest request only. Without the engine or the
-// service, it says once on standard error that read-aloud is unavailable,
-// and stays silent.
+// speech-dispatcher through its own client library, on a thread of its
+// own: the connection is opened at once (starting a cold service while the
+// window is built), and the window never waits on the service, not even at
+// exit, so a hung service holds up nothing. Only this program's speech is
+// ever stopped, never another client's (a screen reader's). What is asked
+// while a request is under way is said after it, the latest request only.
+// Without the service, it says once on standard error that read-aloud is
+// unavailable, and stays silent.
 std::unique_ptr<Speaker> MakeDesktopSpeaker();
-
-// Whether a screen reader runs (AT-SPI's ScreenReaderEnabled), so that
-// nothing is said twice.
-bool ScreenReaderRunning();
 
 }  // namespace pelnora::platform

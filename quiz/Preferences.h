@@ -7,7 +7,7 @@
 namespace pelnora {
 
 // What the programs remember between runs, in Qt's settings under the
-// user's config folder (~/.config/pelnora/pelnora.conf). Reading never
+// user's config folder (~/.config/pelnora/pelnora.ini). Reading never
 // writes; each setter writes only when its value changes.
 class Preferences final {
 public:

@@ -14,6 +14,7 @@
 #include "quiz/QuizFolder.h"
 #include "window/ChooseQuiz.h"
 #include "window/QuizDesign.h"
+#include "window/SpokenTexts.h"
 #include "window/Texts.h"
 
 #include <QAction>
@@ -245,11 +246,14 @@ void QuizWindow::onAnswerKey(int button)
         pressed->click();
 }
 
-// The parent's choice, remembered for the next start.
+// The parent's choice, said and remembered for the next start.
 void QuizWindow::onReadAloudKey()
 {
-    SetReadAloud(!ReadAloudOn());
-    Preferences::SetReadAloud(ReadAloudOn());
+    const bool on = !ReadAloudOn();
+    const GameView& view = game_.View();
+    readAloud_->Switch(on, {Text(texts::ReadAloudSwitched(view.language.value_or(Language::Russian), on)),
+                            ReadAloud::LanguageOf(view)});
+    Preferences::SetReadAloud(on);
 }
 
 void QuizWindow::onFullScreenKey(bool fullScreen)

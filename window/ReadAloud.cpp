@@ -52,6 +52,13 @@ void ReadAloud::SetOn(bool on)
     }
 }
 
+void ReadAloud::Switch(bool on, const Words& told)
+{
+    SetOn(on);
+    if (speaker_ && !told.text.isEmpty())
+        speaker_->Say(told.text, told.language);
+}
+
 void ReadAloud::Watch(QAbstractButton* button, WordsOf words)
 {
     watched_.insert(button, std::move(words));

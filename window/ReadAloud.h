@@ -37,6 +37,9 @@ public:
     void UseSpeaker(std::unique_ptr<platform::Speaker> speaker);
     void SetOn(bool on);
     bool On() const { return on_; }
+    // Turns it on or off and says so (`told`), off or not: the parent
+    // pressing F2 hears what it did.
+    void Switch(bool on, const Words& told);
 
     // Watches a button for hover, focus and long presses.
     void Watch(QAbstractButton* button, WordsOf words);

@@ -1,6 +1,7 @@
 #include "platform/Application.h"
 #include "platform/Cp1251.h"
 #include "platform/Desktop.h"
+#include "platform/ScreenReader.h"
 #include "platform/Speech.h"
 #include "quiz/CommandLine.h"
 #include "quiz/Preferences.h"
@@ -11,6 +12,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -75,6 +77,14 @@ int main(int argc, char** argv)
     }
 
     pelnora::platform::Application application(argc, argv);
+    // Asked for, or left on with F2 last time (settings are read once the
+    // application exists): the speech service starts, cold it takes
+    // seconds, while the window is made.
+    const bool readAloudAsked = line.Has("--read-aloud");
+    const bool readAloudRemembered = pelnora::Preferences::ReadAloud();
+    std::unique_ptr<pelnora::platform::Speaker> speaker;
+    if (readAloudAsked || readAloudRemembered)
+        speaker = pelnora::platform::MakeDesktopSpeaker();
     pelnora::platform::InitializePlatform(pelnora::texts::kApplicationTitle);
     if (!folder) {
         folder = pelnora::ChooseQuizFolder();
@@ -83,10 +93,11 @@ int main(int argc, char** argv)
     }
     pelnora::QuizWindow window(std::move(*folder));
     window.SetFullScreen(line.Has("--full-screen"));
-    // Asked for, or left on with F2 last time; a running screen reader
-    // already speaks, so then only when asked for.
-    window.SetReadAloud(line.Has("--read-aloud") ||
-                        (pelnora::Preferences::ReadAloud() && !pelnora::platform::ScreenReaderRunning()));
+    // A running screen reader already speaks: then only when asked for.
+    const bool readAloud = readAloudAsked || (readAloudRemembered && !pelnora::platform::ScreenReaderRunning());
+    if (readAloud && speaker)
+        window.UseSpeaker(std::move(speaker));
+    window.SetReadAloud(readAloud);
     window.Show();
     return QApplication::exec();
 }

@@ -1,10 +1,13 @@
 """Read-aloud heard for real: pelnora --read-aloud with speech-dispatcher
 writing its audio to a file (ALSA's file plugin over the null device, in a
 private HOME). Checks that resting the pointer on a button gives voiced
-audio in English and in Russian, and that the game plays on with the speech
-service out of reach. With --latency it times, from each pointer move to
-the first voiced sample, the first request after the service's cold start
-and 20 more, and prints the figures.
+audio in English and in Russian, that the game plays on with the speech
+service out of reach, and that Ctrl+Q ends the game at once while the
+service is frozen (SIGSTOP).
+With --latency it prints, from a cold service, spd-say's own first words
+and the game's first request (from the window and from the pointer), then
+20 warm requests in the quiz's language, each from the pointer's move to
+the first voiced sample.
 Usage: read_aloud.py PATH-TO-PELNORA SAMPLE-FOLDER [--latency] (under xvfb.sh)."""
 import os
 import shutil
@@ -13,22 +16,15 @@ import sys
 import tempfile
 import time
 
+import game_window
+import speech_audio
+
 program, sample = sys.argv[1], sys.argv[2]
 latency = "--latency" in sys.argv
 work = tempfile.mkdtemp(prefix="pelnora-read-aloud-")
-home = os.path.join(work, "home")
-runtime = os.path.join(work, "run")
-audio = os.path.join(work, "out.raw")
-os.makedirs(os.path.join(home, ".config", "speech-dispatcher"))
-os.makedirs(runtime, mode=0o700)
-with open(os.path.join(home, ".asoundrc"), "w") as f:
-    f.write('pcm.!default {\n type file\n slave.pcm "null"\n file "%s"\n format "raw"\n}\n' % audio)
-with open("/etc/speech-dispatcher/speechd.conf") as f:
-    conf = f.read().replace('# AudioOutputMethod "pulse"', 'AudioOutputMethod "alsa"')
-with open(os.path.join(home, ".config", "speech-dispatcher", "speechd.conf"), "w") as f:
-    f.write(conf)
-env = dict(os.environ, HOME=home, XDG_RUNTIME_DIR=runtime, XDG_CONFIG_HOME=os.path.join(home, ".config"))
-
+env, audio = speech_audio.private_home(work)
+voiced = speech_audio.Voiced(audio)
+DWELL = 0.3  # the pointer rests this long before a button is read, by design
 
 running = []
 
@@ -36,47 +32,35 @@ running = []
 def fail(message):
     print("FAIL: " + message)
     for game in running:
-        game.terminate()
+        if game.poll() is None:
+            game.kill()
         print("the game said: " + game.communicate(timeout=10)[1][-3000:])
     sys.exit(1)
 
 
-def voiced_bytes():
-    """Bytes of the audio file that are not silence (16-bit samples)."""
-    try:
-        with open(audio, "rb") as f:
-            data = f.read()
-    except FileNotFoundError:
-        return 0
-    return sum(1 for i in range(0, len(data) - 1, 2) if abs(int.from_bytes(data[i:i + 2], "little", signed=True)) > 64)
+def end_service():
+    speech_audio.end_service(work)
 
 
 def xdotool(*args):
-    return subprocess.run(["xdotool", *args], capture_output=True, text=True, env=env).stdout
+    return game_window.xdotool(*args, env=env)
 
 
-def window_at():
-    for _ in range(200):
-        found = xdotool("search", "--name", "^Pelnora 1\\.0$").split()
-        if found:
-            geometry = dict(line.split("=") for line in xdotool("getwindowgeometry", "--shell", found[0]).split())
-            return int(geometry["X"]), int(geometry["Y"])
-        time.sleep(0.05)
-    fail("the window did not appear")
+def window():
+    found = game_window.find(env)
+    if found is None:
+        fail("the window did not appear")
+    return found
 
 
 def rest_on(x, y, wait=6.0):
     """Moves the pointer off, then onto (x, y); seconds to the first voiced audio, or None."""
     xdotool("mousemove", "0", "0")
     time.sleep(0.4)
-    before = voiced_bytes()
+    before = voiced()
     start = time.monotonic()
     xdotool("mousemove", str(x), str(y))
-    while time.monotonic() - start < wait:
-        if voiced_bytes() > before:
-            return time.monotonic() - start
-        time.sleep(0.005)
-    return None
+    return voiced.wait(before, start, wait)
 
 
 def play(extra_env=None):
@@ -87,39 +71,78 @@ def play(extra_env=None):
     return game
 
 
+def spd_say_cold():
+    """spd-say's own first words from a cold service: seconds from its start."""
+    end_service()
+    before = voiced()
+    start = time.monotonic()
+    subprocess.run(["spd-say", "-l", "en-US", "English"], env=env, check=True)
+    said = voiced.wait(before, start, 20.0)
+    end_service()
+    return said
+
+
+def ms(seconds):
+    return f"{seconds * 1000:.0f} ms"
+
+
 try:
+    cold_spd_say = spd_say_cold() if latency else None
+    started = time.monotonic()
     game = play()
-    wx, wy = window_at()
+    win, wx, wy = window()
+    shown = time.monotonic()
     english_box = (wx + 470, wy + 246)
     russian_box = (wx + 280, wy + 246)
-    # Making the speech engine takes seconds, more under the sanitizers.
-    first = rest_on(*english_box, wait=40.0)
+    answers = [(wx + 379, wy + 96), (wx + 379, wy + 133)]
+    # The service starts cold with the game.
+    before = voiced()
+    xdotool("mousemove", str(english_box[0]), str(english_box[1]))
+    pointed = time.monotonic()
+    first = voiced.wait(before, pointed, 40.0)
     if first is None:
         fail("resting on the English box gave no voiced audio")
-    print(f"English box said, {first * 1000:.0f} ms after the pointer came (first request, service cold)")
-    times = []
-    for i in range(20 if latency else 1):
-        said = rest_on(*(russian_box if i % 2 == 0 else english_box))
-        if said is None:
-            fail("a later request gave no voiced audio")
-        times.append(said)
+    print(f"English box said, {ms(first)} after the pointer came (first request, service cold)")
+    if rest_on(*russian_box) is None:
+        fail("a later request gave no voiced audio")
     xdotool("mousemove", str(russian_box[0]), str(russian_box[1]), "click", "1")   # Russian
     xdotool("mousemove", str(wx + 377), str(wy + 248), "click", "1")              # Начать
     time.sleep(0.5)
-    if rest_on(wx + 379, wy + 96) is None:
+    if rest_on(*answers[0]) is None:
         fail("an answer of the Russian quiz gave no voiced audio")
     print("an answer of the Russian quiz said in Russian mode")
     if latency:
-        times.sort()
-        p95 = times[int(len(times) * 0.95) - 1]
-        dwell = 0.3  # the pointer rests this long before a button is read, by design
-        print(f"pointer to voice, {len(times)} requests once the service runs: median {times[len(times) // 2] * 1000:.0f} ms, "
-              f"95th percentile {p95 * 1000:.0f} ms; after the 300 ms rest: median "
-              f"{(times[len(times) // 2] - dwell) * 1000:.0f} ms, 95th percentile {(p95 - dwell) * 1000:.0f} ms (target at most "
-              f"250); first after a cold start {first * 1000:.0f} ms, {(first - dwell) * 1000:.0f} ms after the rest (target "
-              "at most 2000)")
-    game.terminate()
-    game.wait(5)
+        warm = []
+        for i in range(20):
+            said = rest_on(*answers[i % 2])
+            if said is None:
+                fail("a warm request gave no voiced audio")
+            warm.append(said - DWELL)
+        warm.sort()
+        cold_window = pointed + first - shown
+        print(f"cold speech-dispatcher, first words: spd-say {ms(cold_spd_say)} from its start; the game "
+              f"{ms(cold_window)} from its window ({ms(pointed + first - started)} from its start), "
+              f"{ms(first - DWELL)} after the pointer's 300 ms rest (target at most 2000 from the window)")
+        print(f"warm, {len(warm)} requests in the quiz's language, from the end of the 300 ms rest to the first "
+              f"voiced sample: median {ms(warm[len(warm) // 2])}, 95th percentile "
+              f"{ms(warm[int(len(warm) * 0.95) - 1])}, fastest {ms(warm[0])}, slowest {ms(warm[-1])} "
+              "(target at most 150)")
+
+    # A frozen service holds up neither the window nor the exit.
+    speech_audio.stop_service(work)
+    rest_on(*answers[1], wait=1.0)   # a request the service never answers
+    xdotool("windowfocus", "--sync", win)
+    asked = time.monotonic()
+    xdotool("key", "ctrl+q")
+    try:
+        game.wait(5)
+    except subprocess.TimeoutExpired:
+        fail("with speech-dispatcher stopped, the game was still running 5 s after Ctrl+Q")
+    ended = time.monotonic() - asked
+    if ended > 1.0:
+        fail(f"with speech-dispatcher stopped, the game ended {ms(ended)} after Ctrl+Q (at most 1000)")
+    print(f"with speech-dispatcher stopped, the game ended {ms(ended)} after Ctrl+Q")
+    end_service()
 
     # The speech service out of reach: the game says so once and plays on
     # (offscreen: no second window on the X server).
@@ -135,6 +158,8 @@ try:
     print("without the speech service: " + told[0])
     print("1 passed, 0 failed")
 finally:
-    subprocess.run(["pkill", "-f", "speech-dispatcher.*" + work], check=False)
-    subprocess.run(["killall", "-q", "speech-dispatcher"], check=False, env=env)
+    for game in running:
+        if game.poll() is None:
+            game.kill()
+    end_service()
     shutil.rmtree(work, ignore_errors=True)

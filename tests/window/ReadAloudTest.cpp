@@ -180,17 +180,23 @@ private slots:
                                                  {QString::fromUtf8("Твоя оценка: 5"), "ru"}}));
     }
 
-    // F2 turns it off and on; off, what was being said stops.
-    void f2TurnsItOffAndOn()
+    // F2 turns it off and on and says so, in the window's language (Russian
+    // before a choice); off, what was being said stops and nothing more is said.
+    void f2TurnsItOffAndOnAndSaysSo()
     {
         form->SetReadAloud(true);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
         QVERIFY(!form->ReadAloudOn());
         QVERIFY(heard->stops >= 1);
+        QCOMPARE(heard->said, (std::vector<Said>{{QString::fromUtf8("чтение вслух выключено"), "ru"}}));
         Rest(form->Controls().englishBox);
-        QVERIFY(heard->said.empty());
+        QCOMPARE(heard->said.size(), std::size_t{1});
+        Click(form->Controls().englishBox);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
         QVERIFY(form->ReadAloudOn());
+        QCOMPARE(heard->said.back(), (Said{"read-aloud on", "en"}));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+        QCOMPARE(heard->said.back(), (Said{"read-aloud off", "en"}));
     }
 
 private:
