@@ -176,10 +176,15 @@ AnnouncementWatcher& Watcher()
 
 }  // namespace
 
-void Announce(QAccessibleEvent& event)
+void Witness(QAccessibleEvent& event)
 {
     if (Watcher())
         Watcher()(event);
+}
+
+void Announce(QAccessibleEvent& event)
+{
+    Witness(event);
     QAccessible::updateAccessibility(&event);
 }
 

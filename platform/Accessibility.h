@@ -18,6 +18,10 @@ void InstallAccessibility();
 // is spoken without the user moving there.
 void Announce(QAccessibleEvent& event);
 
+// Shows the watcher an event that Qt sends screen readers itself (a name
+// or description set on a widget), without sending it a second time.
+void Witness(QAccessibleEvent& event);
+
 // Sees every announcement, whether or not a screen reader listens (for
 // tests); returns the watcher before.
 using AnnouncementWatcher = std::function<void(QAccessibleEvent& event)>;

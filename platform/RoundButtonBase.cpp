@@ -17,7 +17,13 @@ RoundButtonBase::RoundButtonBase(QWidget* parent)
 
 QString RoundButtonBase::SpokenCaption() const
 {
-    return WithoutMnemonics(text());
+    const QString caption = WithoutMnemonics(text());
+    return caption.isEmpty() ? blankName_ : caption;
+}
+
+void RoundButtonBase::setBlankName(const QString& name)
+{
+    blankName_ = name;
 }
 
 void RoundButtonBase::setSpokenDescription(const QString& description)
@@ -26,7 +32,7 @@ void RoundButtonBase::setSpokenDescription(const QString& description)
         return;
     setAccessibleDescription(description);
     QAccessibleEvent event(this, QAccessible::DescriptionChanged);
-    Announce(event);
+    Witness(event);
 }
 
 void RoundButtonBase::keyPressEvent(QKeyEvent* event)

@@ -18,6 +18,9 @@ public:
 
     // What screen readers add after the name.
     void setSpokenDescription(const QString& description);
+    // What screen readers call the button while its caption is empty; set
+    // before the caption is emptied.
+    void setBlankName(const QString& name);
 
     QSize sizeHint() const override { return size(); }
 
@@ -27,6 +30,9 @@ protected:
     // Qt delivers the second press of a double click as a double-click event
     // and would take it as a press; it is no new click.
     void mouseDoubleClickEvent(QMouseEvent* event) override { event->accept(); }
+
+private:
+    QString blankName_;
 };
 
 }  // namespace pelnora::platform

@@ -14,10 +14,11 @@ namespace pelnora::platform {
 
 namespace {
 
-struct Request {
+struct Part {
     std::string text;  // UTF-8
     std::string language;
 };
+using Request = std::vector<Part>;  // said one after the other
 
 // What the window asks of the speech thread. Shared, so that the thread
 // may outlive the speaker: it is never joined.
@@ -87,13 +88,18 @@ private:
     bool TrySay(const Request& request)
     {
         spd_cancel(connection_);
-        if (request.language != language_) {
-            if (spd_set_language(connection_, LanguageCode(request.language)) != 0)
+        for (const Part& part : request) {
+            if (part.language != language_) {
+                if (spd_set_language(connection_, LanguageCode(part.language)) != 0)
+                    return false;
+                language_ = part.language;
+            }
+            // Messages queue behind one another (and behind a screen
+            // reader's), where texts would cut each other off.
+            if (spd_say(connection_, SPD_MESSAGE, part.text.c_str()) < 0)
                 return false;
-            language_ = request.language;
         }
-        // Text priority: a screen reader's messages come first.
-        return spd_say(connection_, SPD_TEXT, request.text.c_str()) >= 0;
+        return true;
     }
 
     void Unavailable(const std::string& why)
@@ -146,9 +152,13 @@ public:
         Post([](Mailbox& mailbox) { mailbox.closing = true; });
     }
 
-    void Say(const QString& text, const QString& language) override
+    void Say(const QString& text, const QString& language) override { SayInTurn({{text, language}}); }
+
+    void SayInTurn(const std::vector<Utterance>& utterances) override
     {
-        Request request{text.toStdString(), language.toStdString()};
+        Request request;
+        for (const Utterance& utterance : utterances)
+            request.push_back({utterance.text.toStdString(), utterance.language.toStdString()});
         Post([&](Mailbox& mailbox) {
             mailbox.request = std::move(request);
             mailbox.stop = false;

@@ -3,8 +3,14 @@
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 namespace pelnora::platform {
+
+struct Utterance {
+    QString text;
+    QString language;  // "en" or "ru"
+};
 
 // What reads texts aloud: the desktop's speech service, or a test's recorder.
 class Speaker {
@@ -14,6 +20,13 @@ public:
     // "ru"): a child moving the mouse never builds up a queue.
     virtual void Say(const QString& text, const QString& language) = 0;
     virtual void Stop() = 0;
+    // As Say, with several utterances one after the other (a hint in both
+    // languages). By default each is said as by Say.
+    virtual void SayInTurn(const std::vector<Utterance>& utterances)
+    {
+        for (const Utterance& utterance : utterances)
+            Say(utterance.text, utterance.language);
+    }
 };
 
 // speech-dispatcher through its own client library, on a thread of its

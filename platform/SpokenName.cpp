@@ -6,15 +6,14 @@ namespace pelnora::platform {
 
 namespace {
 
-// Sets the name and tells screen readers it changed, so a new status or
-// count is spoken without the user moving there.
+// Sets the name; Qt tells screen readers it changed, once.
 void Rename(QWidget& control, const QString& name)
 {
     if (control.accessibleName() == name)
         return;
     control.setAccessibleName(name);
     QAccessibleEvent event(&control, QAccessible::NameChanged);
-    Announce(event);
+    Witness(event);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "platform/RoundButton.h"
 #include "platform/RoundCheckBox.h"
 #include "window/QuizDesign.h"
+#include "window/SpokenTexts.h"
 #include "window/Texts.h"
 
 #include <type_traits>
@@ -44,6 +45,8 @@ Control* Make(QWidget* parent, const char* name)
     control->setTextColor(designed.text);
     if (designed.fill != design::kNoFill)
         control->setFillColor(designed.fill);
+    if (designed.hiddenAtStart)
+        control->setVisible(false);
     if constexpr (std::is_same_v<Control, BevelPanel>) {
         control->setBevelOuter(designed.bevelOuter);
         control->setBevelInner(designed.bevelInner);
@@ -132,6 +135,9 @@ QuizControls SetUpQuizControls(DesignedWindow& window)
 
     ui.englishBox = MakeLanguageBox(&window, "englishBox", "EN");
     ui.russianBox = MakeLanguageBox(&window, "russianBox", "RU");
+    ui.playAgainButton = Make<RoundButton>(&window, "playAgainButton");
+    ui.playAgainButton->setText(QStringLiteral("\U0001F504"));  // the circular arrow
+    ui.playAgainButton->setCursor(Qt::PointingHandCursor);
 
     // For screen readers: the boxes say their language, the big mark is
     // hidden under the picture until the end, and the background is no
@@ -139,6 +145,8 @@ QuizControls SetUpQuizControls(DesignedWindow& window)
     ui.englishBox->setSpokenName(Text(texts::EnglishBoxSpoken()));
     ui.russianBox->setSpokenName(Text(texts::RussianBoxSpoken()));
     ui.markPanel->setSpokenName({});
+    for (std::size_t index = 0; index < ui.answerButtons.size(); ++index)
+        ui.answerButtons[index]->setBlankName(texts::BlankAnswerName(static_cast<int>(index) + 1));
     ui.wrongCounter->setSpokenName(Text(texts::WrongAnswersSpoken(Language::English, "0")));
     ui.rightCounter->setSpokenName(Text(texts::RightAnswersSpoken(Language::English, "0")));
     ui.wrongTotal->setSpokenName(Text(texts::QuestionsSpoken(Language::English, "")));

@@ -38,6 +38,7 @@ struct QuizControls {
     platform::BevelPanel* statusLine = nullptr;
     platform::RoundCheckBox* englishBox = nullptr;
     platform::RoundCheckBox* russianBox = nullptr;
+    platform::RoundButton* playAgainButton = nullptr;  // shown at the end
 };
 
 // Makes the controls in `window` as designed, with their start captions

@@ -48,6 +48,7 @@ struct ControlDesign {
     Bevel bevelOuter = Bevel::Raised;  // panels only
     Bevel bevelInner = Bevel::None;
     bool sizedToText = false;  // labels: the place's size is their text's, not fixed
+    bool hiddenAtStart = false;
 };
 
 inline constexpr Font kSmall{};
@@ -87,6 +88,10 @@ inline constexpr ControlDesign kControls[] = {
      .fill = kEnglishBoxColor},
     {.name = "russianBox", .place = {261, 238, 41, 17}, .font = kSmallBold, .text = platform::colors::Yellow,
      .fill = kRussianBoxColor},
+    // In Next's place at the end: a circular arrow, a picture a child who
+    // cannot read understands.
+    {.name = "playAgainButton", .place = {305, 233, 145, kAnswerButtonHeight}, .font = {"MS Sans Serif", 26},
+     .hiddenAtStart = true},
 };
 
 // The design of the control of that name; there is one for every name the

@@ -13,11 +13,14 @@
 #include "quiz/Preferences.h"
 #include "quiz/QuizFolder.h"
 #include "window/ChooseQuiz.h"
+#include "window/Narration.h"
 #include "window/QuizDesign.h"
 #include "window/SpokenTexts.h"
 #include "window/Texts.h"
 
+#include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QKeySequence>
 
@@ -87,6 +90,12 @@ QuizWindow::QuizWindow(const QuizFolder& folder, std::unique_ptr<RandomSource> r
     ConnectHandlers();
     AddKeys();
     WatchForReadAloud();
+    // A control keeps a screen reader's attention after it is disabled and
+    // loses the keyboard focus, until another takes it.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now != nullptr)
+            lastFocused_ = now;
+    });
     // Decoded on workers while the rest of the window is built; the first
     // activation, before the first paint, waits for them.
     ui_.background->Picture().LoadJpegInBackground(StoredPicture(":/background.jpg"), ThrowProblem);
@@ -99,6 +108,7 @@ void QuizWindow::ConnectHandlers()
     ConnectHandler(ui_.englishBox, &RoundCheckBox::clicked, this, [this] { onLanguageChosen(Language::English); });
     ConnectHandler(ui_.russianBox, &RoundCheckBox::clicked, this, [this] { onLanguageChosen(Language::Russian); });
     ConnectHandler(ui_.nextButton, &RoundButton::clicked, this, [this] { onNextClicked(); });
+    ConnectHandler(ui_.playAgainButton, &RoundButton::clicked, this, [this] { onPlayAgain(); });
     for (std::size_t index = 0; index < ui_.answerButtons.size(); ++index)
         ConnectHandler(ui_.answerButtons[index], &RoundButton::clicked, this,
                        [this, index] { onAnswerClicked(static_cast<int>(index)); });
@@ -147,18 +157,38 @@ void QuizWindow::AddKeys()
 void QuizWindow::WatchForReadAloud()
 {
     readAloud_ = new ReadAloud(this);
-    const auto captionOf = [this](QAbstractButton* button) {
-        const auto* control = static_cast<RoundButton*>(button);
-        return ReadAloud::Words{WithoutMnemonics(control->text()), ReadAloud::LanguageOf(game_.View())};
+    // A button that does nothing says nothing.
+    const auto captionOf = [this](QWidget* control) {
+        const auto* button = static_cast<RoundButton*>(control);
+        return button->isEnabled()
+                   ? ReadAloud::Words{WithoutMnemonics(button->text()), ReadAloud::LanguageOf(game_.View())}
+                   : ReadAloud::Words{};
     };
     for (RoundButton* button : ui_.answerButtons)
         readAloud_->Watch(button, captionOf);
-    readAloud_->Watch(ui_.nextButton, captionOf);
+    // Greyed Begin tells why, in both languages, since none is chosen yet.
+    readAloud_->Watch(ui_.nextButton, [this, captionOf](QWidget* control) {
+        if (game_.View().phase != GamePhase::ChoosingLanguage)
+            return captionOf(control);
+        return ReadAloud::Words{texts::ChooseLanguageFirst(Language::English), "en",
+                                texts::ChooseLanguageFirst(Language::Russian), "ru"};
+    });
+    readAloud_->Watch(ui_.playAgainButton, [this](QWidget*) {
+        const GameView& view = game_.View();
+        return ReadAloud::Words{texts::PlayAgain(*view.language), ReadAloud::LanguageOf(view)};
+    });
+    // The mark, again, at the end.
+    readAloud_->Watch(ui_.markPanel, [this](QWidget*) {
+        const GameView& view = game_.View();
+        return view.phase == GamePhase::Ended
+                   ? ReadAloud::Words{Text(texts::MarkSpoken(*view.language, view.mark)), ReadAloud::LanguageOf(view)}
+                   : ReadAloud::Words{};
+    });
     // Before the choice each box says its language in that language.
-    readAloud_->Watch(ui_.englishBox, [this](QAbstractButton*) {
+    readAloud_->Watch(ui_.englishBox, [this](QWidget*) {
         return game_.View().language ? ReadAloud::Words{} : ReadAloud::Words{Text(texts::EnglishBoxSpoken()), "en"};
     });
-    readAloud_->Watch(ui_.russianBox, [this](QAbstractButton*) {
+    readAloud_->Watch(ui_.russianBox, [this](QWidget*) {
         return game_.View().language ? ReadAloud::Words{} : ReadAloud::Words{Text(texts::RussianBoxSpoken()), "ru"};
     });
 }
@@ -203,17 +233,14 @@ void QuizWindow::onOpenQuizAsked()
         return;
     pictures_.reset();
     game_.OpenQuiz(chosen->Root());
-    Render();
-    if (game_.View().phase == GamePhase::Ready)  // the language already chosen
-        FocusNext();
+    // With the language already chosen, Begin may be pressed at once.
+    Render(QuestionTexts::Shown, game_.View().phase == GamePhase::Ready ? ui_.nextButton : nullptr);
 }
 
 void QuizWindow::onLanguageChosen(Language language)
 {
     const bool chosen = game_.ChooseLanguage(language);
-    Render();
-    if (chosen)
-        FocusNext();
+    Render(QuestionTexts::Shown, chosen ? ui_.nextButton : nullptr);
 }
 
 void QuizWindow::onNextClicked()
@@ -224,18 +251,22 @@ void QuizWindow::onNextClicked()
 void QuizWindow::onAnswerClicked(int button)
 {
     const Judgement judgement = game_.Answer(button);
-    Render();
+    Render(QuestionTexts::Shown, RestingPlaceAfter(judgement));
+    if (judgement != Judgement::Ignored)
+        readAloud_->SayJudgement(game_.View());
+}
+
+QWidget* QuizWindow::RestingPlaceAfter(Judgement judgement) const
+{
     switch (judgement) {
     case Judgement::Right:
-        FocusNext();
-        break;
+        return ui_.nextButton;
     case Judgement::Wrong:
-        FocusAnswers();
-        break;
+        return QAccessible::isActive() ? static_cast<QWidget*>(ui_.nextButton) : ui_.answerButtons[3];
     case Judgement::Ignored:
-        return;
+        break;
     }
-    readAloud_->SayJudgement(game_.View());
+    return nullptr;
 }
 
 // As a click does, while the button can be pressed.
@@ -251,7 +282,7 @@ void QuizWindow::onReadAloudKey()
 {
     const bool on = !ReadAloudOn();
     const GameView& view = game_.View();
-    readAloud_->Switch(on, {Text(texts::ReadAloudSwitched(view.language.value_or(Language::Russian), on)),
+    readAloud_->Switch(on, {texts::ReadAloudSwitched(view.language.value_or(Language::Russian), on),
                             ReadAloud::LanguageOf(view)});
     Preferences::SetReadAloud(on);
 }
@@ -265,20 +296,20 @@ void QuizWindow::onFullScreenKey(bool fullScreen)
 void QuizWindow::Present(Next next)
 {
     const GameView& view = game_.View();
-    if (next != Next::Question)
-        Render();
     switch (next) {
     case Next::Ignored:
+        Render();
         return;
     case Next::Problem:
         // Begin or Next stays there to try again.
-        FocusNext();
+        Render(QuestionTexts::Shown, ui_.nextButton);
         if (view.problem == GameProblem::QuestionFilesMissing)
             ShowMessage(texts::kQuestionFilesMissing);
         else
             ShowErrorBox(ToCp1251(QString::fromStdString(view.problemText)));
         return;
     case Next::End:
+        Render(QuestionTexts::Shown, ui_.playAgainButton);
         readAloud_->SayMark(view);
         return;
     case Next::Question:
@@ -324,12 +355,11 @@ void QuizWindow::onQuestionPictureSettled(const std::string& problem)
     if (!problem.empty())
         ShowMessage(texts::kPictureMissing);
     const bool opened = game_.QuestionShown();
-    Render();
-    if (opened)
-        FocusAnswers();
+    // The focus rests on the fourth answer button, where Space or Enter does nothing.
+    Render(QuestionTexts::Shown, opened ? ui_.answerButtons[3] : nullptr);
 }
 
-void QuizWindow::Render(QuestionTexts questionTextsAre)
+void QuizWindow::Render(QuestionTexts questionTextsAre, QWidget* restingPlace)
 {
     const ReadAloud::Quiet quiet(*readAloud_);
     const GameView& view = game_.View();
@@ -353,11 +383,11 @@ void QuizWindow::Render(QuestionTexts questionTextsAre)
         credit->setVisible(!view.pressedBegin);
 
     const bool questionTexts = questionTextsAre == QuestionTexts::Shown;
-    if (questionTexts)
-        ui_.nextButton->setText(Text(phase == GamePhase::ChoosingLanguage ? texts::kBeginRussian
-                                     : view.questionNumber > 0           ? texts::NextCaption(shown)
-                                                                         : texts::BeginCaption(shown)));
     const bool nextOpen = phase == GamePhase::Ready || phase == GamePhase::Judged;
+    // Qt would hand the focus of a button it disables to the next one (a
+    // move a screen reader skips); it waits for the resting place instead.
+    if (!nextOpen && ui_.nextButton->hasFocus())
+        ui_.nextButton->clearFocus();
     ui_.nextButton->setEnabled(nextOpen);
     nextKey_->setEnabled(nextOpen);
     leaveFullScreenKey_->setEnabled(FullScreen());
@@ -389,32 +419,61 @@ void QuizWindow::Render(QuestionTexts questionTextsAre)
         button->setTextColor(view.begun || phase == GamePhase::Ended ? OutcomeColor(view.outcomes[index])
                                                                       : colors::WindowText);
         button->setEnabled(phase != GamePhase::Ended && !waitingForPicture);
-        button->setSpokenDescription(Text(ReadAloud::OutcomeWords(view.outcomes[index], spoken)));
     }
 
     const bool ended = phase == GamePhase::Ended;
     ui_.picture->setVisible(!ended);
     ui_.markPanel->setText(Text(ended ? texts::MarkText(view.mark) : "5"));
-    ui_.markPanel->setSpokenName(ended ? Text(texts::MarkText(view.mark)) : QString());
+    // At the end the mark is a stop for the keyboard, so it can be heard again.
+    ui_.markPanel->setFocusPolicy(ended ? Qt::TabFocus : Qt::NoFocus);
+    ui_.nextButton->setVisible(!ended);
+    ui_.playAgainButton->setVisible(ended);
 
     ui_.wrongCounter->setSpokenName(Text(texts::WrongAnswersSpoken(spoken, wrongCount)));
     ui_.rightCounter->setSpokenName(Text(texts::RightAnswersSpoken(spoken, rightCount)));
     ui_.wrongTotal->setSpokenName(Text(texts::QuestionsSpoken(spoken, total)));
     ui_.rightTotal->setSpokenName(Text(texts::QuestionsSpoken(spoken, total)));
-    ui_.picture->setSpokenName(Text(texts::PictureSpoken(spoken)));
+
+    // The words told with the control where the focus comes to rest are in
+    // place before the focus moves; the rest change after, so that no
+    // screen reader hears a change on the control it is leaving.
+    const Told told = narration_.For(view);
+    RenderSpoken(told, restingPlace);
+    // Begin turns into Next as the focus leaves it for the first question.
+    // Its spoken name changes before the focus comes, or once the focus has
+    // gone to its resting place (a screen reader stays on a control until
+    // then, even disabled).
+    if (questionTexts)
+        ui_.nextButton->setText(Text(phase == GamePhase::ChoosingLanguage ? texts::kBeginRussian
+                                     : view.questionNumber > 0           ? texts::NextCaption(shown)
+                                                                         : texts::BeginCaption(shown)));
+    const bool readerOnNext = lastFocused_ == ui_.nextButton;
+    if (questionTexts && !readerOnNext)
+        ui_.nextButton->setSpokenName(WithoutMnemonics(ui_.nextButton->text()));
+    if (restingPlace != nullptr)
+        restingPlace->setFocus(Qt::OtherFocusReason);
+    RenderSpoken(told, nullptr);
+    if (questionTexts && readerOnNext && (restingPlace != nullptr || phase != GamePhase::Presenting))
+        ui_.nextButton->setSpokenName(WithoutMnemonics(ui_.nextButton->text()));
 }
 
-void QuizWindow::FocusNext()
+void QuizWindow::RenderSpoken(const Told& told, const QWidget* only)
 {
-    const ReadAloud::Quiet quiet(*readAloud_);
-    ui_.nextButton->setFocus();
-}
-
-void QuizWindow::FocusAnswers()
-{
-    const ReadAloud::Quiet quiet(*readAloud_);
-    for (RoundButton* button : ui_.answerButtons)
-        button->setFocus();
+    const auto describe = [only](RoundButton* button, const QString& description) {
+        if (only == nullptr || only == button)
+            button->setSpokenDescription(description);
+    };
+    for (std::size_t index = 0; index < ui_.answerButtons.size(); ++index)
+        describe(ui_.answerButtons[index], told.answerDescriptions[index]);
+    describe(ui_.nextButton, told.nextDescription);
+    describe(ui_.playAgainButton, told.playAgainDescription);
+    if (only != nullptr)
+        return;
+    ui_.playAgainButton->setSpokenName(told.playAgainName);
+    ui_.markPanel->setSpokenName(told.markName);
+    ui_.picture->setSpokenName(told.pictureName);
+    ui_.rightBar->setSpokenName(told.rightBarName);
+    ui_.wrongBar->setSpokenName(told.wrongBarName);
 }
 
 void QuizWindow::onWebLinkClicked()

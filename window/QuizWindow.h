@@ -4,8 +4,11 @@
 #include "platform/DesignedWindow.h"
 #include "quiz/PictureIndex.h"
 #include "quiz/QuizFolder.h"
+#include "window/Narration.h"
 #include "window/QuizControls.h"
 #include "window/ReadAloud.h"
+
+#include <QPointer>
 
 #include <functional>
 #include <initializer_list>
@@ -63,17 +66,22 @@ private:
     void onQuestionPictureSettled(const std::string& problem);
     // Sets every control from the game's view; with the question's texts
     // kept, the status line, the answer captions and the Next caption stay
-    // as they were.
+    // as they were. Given a resting place, the focus moves there once,
+    // with what screen readers are told there already in place.
     enum class QuestionTexts { Shown, Kept };
-    void Render(QuestionTexts questionTextsAre = QuestionTexts::Shown);
-    // Puts the focus on Next, or passes it over the answer buttons so that it
-    // rests on the fourth, where Space or Enter does nothing.
-    void FocusNext();
-    void FocusAnswers();
+    void Render(QuestionTexts questionTextsAre = QuestionTexts::Shown, QWidget* restingPlace = nullptr);
+    // Sets what screen readers are told, on `only` that control when given.
+    void RenderSpoken(const Told& told, const QWidget* only);
+    // Where the focus rests after an answer: Next after a right one, the
+    // fourth answer button after a wrong one (where Space or Enter does
+    // nothing), Next with a screen reader, so that the outcome is read with it.
+    QWidget* RestingPlaceAfter(Judgement judgement) const;
 
     QuizGame game_;
     QuizControls ui_;
     ReadAloud* readAloud_ = nullptr;
+    Narration narration_;
+    QPointer<QWidget> lastFocused_;  // the control a screen reader is on
     std::optional<PictureIndex> pictures_;  // listed at the first question
     QAction* nextKey_ = nullptr;            // Enter, while Next may be pressed
     QAction* leaveFullScreenKey_ = nullptr; // Escape, while full screen

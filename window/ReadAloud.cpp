@@ -59,11 +59,11 @@ void ReadAloud::Switch(bool on, const Words& told)
         speaker_->Say(told.text, told.language);
 }
 
-void ReadAloud::Watch(QAbstractButton* button, WordsOf words)
+void ReadAloud::Watch(QWidget* control, WordsOf words)
 {
-    watched_.insert(button, std::move(words));
-    button->setAttribute(Qt::WA_Hover);
-    button->installEventFilter(this);
+    watched_.insert(control, std::move(words));
+    control->setAttribute(Qt::WA_Hover);
+    control->installEventFilter(this);
 }
 
 void ReadAloud::Say(const QString& text, const QString& language)
@@ -72,27 +72,36 @@ void ReadAloud::Say(const QString& text, const QString& language)
         speaker_->Say(text, language);
 }
 
-void ReadAloud::SayWordsOf(QAbstractButton* button)
+void ReadAloud::SayWordsOf(QWidget* control)
 {
-    const auto words = watched_.constFind(button);
-    if (words == watched_.constEnd())
+    const auto words = watched_.constFind(control);
+    if (words != watched_.constEnd())
+        Say((*words)(control));
+}
+
+void ReadAloud::Say(const Words& words)
+{
+    if (!on_ || !speaker_ || words.text.isEmpty())
         return;
-    const Words said = (*words)(button);
-    Say(said.text, said.language);
+    if (words.thenText.isEmpty())
+        speaker_->Say(words.text, words.language);
+    else
+        speaker_->SayInTurn({{words.text, words.language}, {words.thenText, words.thenLanguage}});
 }
 
 bool ReadAloud::eventFilter(QObject* watched, QEvent* event)
 {
-    auto* button = qobject_cast<QAbstractButton*>(watched);
-    if (!on_ || button == nullptr || !watched_.contains(watched))
+    auto* control = qobject_cast<QWidget*>(watched);
+    if (!on_ || control == nullptr || !watched_.contains(watched))
         return QObject::eventFilter(watched, event);
+    auto* button = qobject_cast<QAbstractButton*>(watched);
     switch (event->type()) {
     case QEvent::HoverEnter:
-        hovered_ = button;
+        hovered_ = control;
         hover_.start();
         break;
     case QEvent::HoverLeave:
-        if (hovered_ == button)
+        if (hovered_ == control)
             hover_.stop();
         break;
     case QEvent::FocusIn: {
@@ -100,17 +109,19 @@ bool ReadAloud::eventFilter(QObject* watched, QEvent* event)
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         if (quiet_ == 0 &&
             (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason))
-            SayWordsOf(button);
+            SayWordsOf(control);
         break;
     }
     case QEvent::MouseButtonPress:
+        if (button == nullptr)
+            break;
         pressed_ = button;
         longPressed_ = false;
         longPress_.start();
         break;
     case QEvent::MouseButtonRelease:
         longPress_.stop();
-        if (longPressed_ && pressed_ == button) {
+        if (button != nullptr && longPressed_ && pressed_ == button) {
             longPressed_ = false;
             return true;  // a long press speaks and does not answer
         }
@@ -152,21 +163,6 @@ void ReadAloud::SayMark(const GameView& view)
 QString ReadAloud::LanguageOf(const GameView& view)
 {
     return view.language == Language::English ? QStringLiteral("en") : QStringLiteral("ru");
-}
-
-std::string ReadAloud::OutcomeWords(AnswerOutcome outcome, Language language)
-{
-    switch (outcome) {
-    case AnswerOutcome::Right:
-        return texts::RightOutcome(language);
-    case AnswerOutcome::Wrong:
-        return texts::WrongOutcome(language);
-    case AnswerOutcome::TheRightAnswer:
-        return texts::TheRightAnswer(language);
-    case AnswerOutcome::None:
-        break;
-    }
-    return {};
 }
 
 }  // namespace pelnora

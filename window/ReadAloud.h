@@ -16,18 +16,22 @@ class QAbstractButton;
 
 namespace pelnora {
 
-// Reads the buttons aloud for a child who cannot read yet: a button's
-// caption when the pointer rests on it for a moment, when it takes the
-// keyboard focus, or on a long press (which then does not press it). Off,
-// it says nothing and changes nothing.
+// Reads the controls aloud for a child who cannot read yet: what a control
+// says when the pointer rests on it for a moment, when it takes the
+// keyboard focus, or on a long press of a button (which then does not press
+// it). Off, it says nothing and changes nothing.
 class ReadAloud final : public QObject {
 public:
-    // What a button says and in which language ("en" or "ru"), asked when it is said.
+    // What a control says and in which language ("en" or "ru"), asked when
+    // it is said; nothing for a control that stays silent. `then`, when
+    // given, is said after it (the same hint in the other language).
     struct Words {
         QString text;
         QString language;
+        QString thenText = {};
+        QString thenLanguage = {};
     };
-    using WordsOf = std::function<Words(QAbstractButton*)>;
+    using WordsOf = std::function<Words(QWidget*)>;
 
     explicit ReadAloud(QObject* parent = nullptr);
     ~ReadAloud() override;
@@ -41,8 +45,8 @@ public:
     // pressing F2 hears what it did.
     void Switch(bool on, const Words& told);
 
-    // Watches a button for hover, focus and long presses.
-    void Watch(QAbstractButton* button, WordsOf words);
+    // Watches a control for hover and focus, and a button for long presses.
+    void Watch(QWidget* control, WordsOf words);
 
     // Says something at once, stopping what is being said.
     void Say(const QString& text, const QString& language);
@@ -56,8 +60,6 @@ public:
     // The language things are said in ("en" or "ru"): the quiz's, or
     // Russian before one is chosen.
     static QString LanguageOf(const GameView& view);
-    // What an answer button says after its caption once judged (Windows-1251).
-    static std::string OutcomeWords(AnswerOutcome outcome, Language language);
 
     // While the window moves the focus itself (as controls are disabled, say),
     // focus changes are not the child's and say nothing.
@@ -79,13 +81,14 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void SayWordsOf(QAbstractButton* button);
+    void SayWordsOf(QWidget* control);
+    void Say(const Words& words);
 
     std::unique_ptr<platform::Speaker> speaker_;
     bool on_ = false;
     QHash<QObject*, WordsOf> watched_;
     QTimer hover_;
-    QPointer<QAbstractButton> hovered_;
+    QPointer<QWidget> hovered_;
     QTimer longPress_;
     QPointer<QAbstractButton> pressed_;
     bool longPressed_ = false;

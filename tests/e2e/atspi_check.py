@@ -45,10 +45,11 @@ def tree(app):
 
 
 def wait_for(app, wanted, step):
-    """Polls until every wanted line is in the tree (the bus is asynchronous)."""
+    """Polls until every wanted line is in the tree (the bus is asynchronous);
+    a wanted line without a description matches the line with one."""
     for _ in range(100):
         lines = [line.strip() for line in tree(app)]
-        missing = [w for w in wanted if w not in lines]
+        missing = [w for w in wanted if w not in lines and not any(line.startswith(w + " (") for line in lines)]
         if not missing:
             return lines
         time.sleep(0.05)
@@ -82,12 +83,14 @@ def main():
         "label 'Wrong answers: 0'",
         "label 'Right answers: 0'",
         "label 'Questions'",
-        "progress bar '' value 0 of 0..100",
-        "push button 'Начать'",
+        "progress bar 'Right answers' value 0 of 0..100",
+        "progress bar 'Wrong answers' value 0 of 0..100",
+        "push button 'Answer 1' (Choose a language: the English box or the Russian box, then Begin)",
+        "push button 'Начать' (Choose a language first)",
         "check box 'English'",
         "check box 'Русский'",
     ], "start")
-    if "label '5'" in start:
+    if any("Your mark" in line for line in start):
         sys.exit("FAIL: the hidden mark is read out at start")
     print("At start:\n" + "\n".join(tree(app)) + "\n")
 
@@ -108,17 +111,17 @@ def main():
     act(node(app, "push button", "Owl"))
     after = wait_for(app, [
         "frame 'Pelnora 1.0'",
-        "image 'Picture'",
+        "image 'Picture for question 1 of 2'",
         "label 'Your status: \"Ignorant\"'",
         "label 'Wrong answers: 0'",
         "label 'Right answers: 1'",
         "label 'Questions: 2'",
-        "progress bar '' value 1 of 0..2",
-        "progress bar '' value 0 of 0..2",
+        "progress bar 'Right answers' value 1 of 0..2",
+        "progress bar 'Wrong answers' value 0 of 0..2",
         "push button 'Owl' (right)",
-        "push button 'Next'",
+        "push button 'Next' (Right. 1 right, 0 wrong.)",
     ], "the answered question")
-    for hidden in ("link 'example.org'", "label 'Pelnora'", "label '5'"):
+    for hidden in ("link 'example.org'", "label 'Pelnora'", "label 'Your mark: 5'"):
         if hidden in after:
             sys.exit(f"FAIL: {hidden} is read out though it is hidden")
     print("After one answered question:\n" + "\n".join(tree(app)) + "\n")
@@ -129,9 +132,10 @@ def main():
     act(node(app, "push button", "Fox"))
     wait_for(app, ["push button 'Fox' (right)", "label 'Right answers: 2'"], "the second answer")
     act(node(app, "push button", "Next"))
-    end = wait_for(app, ["label '5'", "label 'Right answers: 2'", "progress bar '' value 2 of 0..2",
+    end = wait_for(app, ["label 'Your mark: 5'", "label 'Right answers: 2'",
+                         "progress bar 'Right answers' value 2 of 0..2", "push button 'Play again' (Your mark: 5)",
                          "label 'Questions: 2'"], "the end")
-    if "image 'Picture'" in end:
+    if any(line.startswith("image 'Picture") for line in end):
         sys.exit("FAIL: the hidden picture is read out at the end")
     print("At the end:\n" + "\n".join(tree(app)))
     print("1 passed, 0 failed")
@@ -171,7 +175,7 @@ def keyboard_game():
     key(f"KP_{wrong + 1}")
     wait_for(app, ["label 'Wrong answers: 1'", "push button 'Fox' (the right answer)"], f"keypad {wrong + 1}")
     key("Return")
-    wait_for(app, ["label '2'"], "the mark after keys only")
+    wait_for(app, ["label 'Your mark: 2'"], "the mark after keys only")
     print("A whole game by keys over the bridge: mark 2")
     print("1 passed, 0 failed")
 

@@ -130,13 +130,15 @@ class OrcaSession:
         return self.spoken()[mark:]
 
     def wait_spoken(self, *words, since=0, timeout=15.0):
-        """Waits until an utterance after `since` holds every one of `words`
-        (any order, case ignored); returns it, or None on timeout."""
+        """Waits until what was said after `since` holds every one of
+        `words` (case ignored; Orca may split a control's name and its
+        description into two utterances); returns what was said since, one
+        utterance a line, or None on timeout."""
         deadline = time.monotonic() + timeout
         while True:
-            for said in self.spoken_since(since):
-                if all(w.lower() in said.lower() for w in words):
-                    return said
+            said = "\n".join(self.spoken_since(since))
+            if all(w.lower() in said.lower() for w in words):
+                return said
             if time.monotonic() > deadline:
                 return None
             time.sleep(0.05)

@@ -1,9 +1,11 @@
 """Read-aloud heard for real: pelnora --read-aloud with speech-dispatcher
 writing its audio to a file (ALSA's file plugin over the null device, in a
 private HOME). Checks that resting the pointer on a button gives voiced
-audio in English and in Russian, that the game plays on with the speech
-service out of reach, and that Ctrl+Q ends the game at once while the
-service is frozen (SIGSTOP).
+audio in English and in Russian; that greyed Begin speaks (its hint);
+that at the end the answers are silent, the mark speaks again and the
+circular arrow speaks and plays again; that the game plays on with the
+speech service out of reach; and that Ctrl+Q ends the game at once while
+the service is frozen (SIGSTOP).
 With --latency it prints, from a cold service, spd-say's own first words
 and the game's first request (from the window and from the pointer), then
 20 warm requests in the quiz's language, each from the pointer's move to
@@ -63,12 +65,35 @@ def rest_on(x, y, wait=6.0):
     return voiced.wait(before, start, wait)
 
 
-def play(extra_env=None):
-    shutil.copytree(os.path.join(sample, "ris"), os.path.join(work, "quiz", "ris"), dirs_exist_ok=True)
-    game = subprocess.Popen([program, "--read-aloud", os.path.join(work, "quiz")], env=dict(env, **(extra_env or {})),
+def play(extra_env=None, quiz=None):
+    if quiz is None:
+        quiz = os.path.join(work, "quiz")
+        shutil.copytree(os.path.join(sample, "ris"), os.path.join(quiz, "ris"), dirs_exist_ok=True)
+    game = subprocess.Popen([program, "--read-aloud", quiz], env=dict(env, **(extra_env or {})),
                             stderr=subprocess.PIPE, text=True)
     running[:] = [game]
     return game
+
+
+def one_question_quiz():
+    quiz = os.path.join(work, "one")
+    os.makedirs(os.path.join(quiz, "ris"))
+    shutil.copy(os.path.join(sample, "ris", "owl.jpg"), os.path.join(quiz, "ris"))
+    for name in ("ven.ani", "vru.ani"):
+        with open(os.path.join(quiz, "ris", name), "w", newline="") as f:
+            f.write("1\r\nowl\r\nOwl\r\nOwl\r\nOwl\r\nOwl\r\n")
+    return quiz
+
+
+def heard(x, y):
+    """Whether resting on (x, y), once all is quiet, gives voiced audio."""
+    voiced.wait_silence(0.8)
+    return rest_on(x, y, wait=6.0) is not None
+
+
+def click(x, y):
+    xdotool("mousemove", str(x), str(y), "click", "1")
+    time.sleep(0.3)
 
 
 def spd_say_cold():
@@ -143,6 +168,31 @@ try:
         fail(f"with speech-dispatcher stopped, the game ended {ms(ended)} after Ctrl+Q (at most 1000)")
     print(f"with speech-dispatcher stopped, the game ended {ms(ended)} after Ctrl+Q")
     end_service()
+
+    # Greyed Begin and the end screen, on a quiz of one question.
+    game = play(quiz=one_question_quiz())
+    win, wx, wy = window()
+    begin, answer, mark = (wx + 377, wy + 248), (wx + 379, wy + 96), (wx + 130, wy + 146)
+    if rest_on(wx + 470, wy + 246, wait=40.0) is None:   # the English box, once the service is up
+        fail("the English box said nothing")
+    if not heard(*begin):
+        fail("greyed Begin said nothing")
+    click(wx + 470, wy + 246)   # EN
+    click(*begin)
+    click(*answer)              # right: every answer is Owl
+    click(*begin)               # Next: the end
+    if heard(*answer):
+        fail("an answer button spoke at the end, where it does nothing")
+    if not heard(*mark):
+        fail("the mark was not said again on hover")
+    if not heard(*begin):
+        fail("the circular arrow said nothing")
+    click(*begin)               # Play again
+    if not heard(*answer):
+        fail("the circular arrow did not play the quiz again")
+    print("greyed Begin spoke; at the end the answers were silent, the mark and Play again spoke, and it played again")
+    game.kill()
+    game.wait()
 
     # The speech service out of reach: the game says so once and plays on
     # (offscreen: no second window on the X server).

@@ -103,11 +103,15 @@ private slots:
             {"wrongCounter", {QAccessible::StaticText, "Wrong answers: 0", "", ""}},
             {"rightCounter", {QAccessible::StaticText, "Right answers: 0", "", ""}},
             {"wrongTotal", {QAccessible::StaticText, "Questions", "", ""}},
-            {"rightBar", {QAccessible::ProgressBar, "", "", "0 0 100"}},
-            {"wrongBar", {QAccessible::ProgressBar, "", "", "0 0 100"}},
+            {"rightBar", {QAccessible::ProgressBar, "Right answers", "", "0 0 100"}},
+            {"wrongBar", {QAccessible::ProgressBar, "Wrong answers", "", "0 0 100"}},
             {"statusLine", {QAccessible::StaticText, "", "", ""}},
-            {"answerButton1", {QAccessible::Button, "", "", ""}},
-            {"nextButton", {QAccessible::Button, QString::fromUtf8("Начать"), "", ""}},
+            // The blank buttons are named, and the first, where the focus
+            // rests, tells what to do.
+            {"answerButton1", {QAccessible::Button, "Answer 1",
+                               "Choose a language: the English box or the Russian box, then Begin", ""}},
+            {"answerButton4", {QAccessible::Button, "Answer 4", "", ""}},
+            {"nextButton", {QAccessible::Button, QString::fromUtf8("Начать"), "Choose a language first", ""}},
             {"englishBox", {QAccessible::CheckBox, "English", "", ""}},
             {"russianBox", {QAccessible::CheckBox, QString::fromUtf8("Русский"), "", ""}},
         });
@@ -120,11 +124,15 @@ private slots:
             {"statusLine", {QAccessible::StaticText, "Your status: \"Ignorant\"", "", ""}},
             {"wrongTotal", {QAccessible::StaticText, "Questions: 2", "", ""}},
             {"rightTotal", {QAccessible::StaticText, "Questions: 2", "", ""}},
-            {"rightBar", {QAccessible::ProgressBar, "", "", "0 0 2"}},
+            {"rightBar", {QAccessible::ProgressBar, "Right answers", "", "0 0 2"}},
+            {"picture", {QAccessible::Graphic, "Picture for question 1 of 2", "", ""}},
             {"answerButton1", {QAccessible::Button, "Red", "", ""}},
-            {"answerButton4", {QAccessible::Button, "Black", "", ""}},
+            // Where the focus rests: the question, its status and its answers.
+            {"answerButton4", {QAccessible::Button, "Black",
+                               "Question 1 of 2. Your status: \"Ignorant\". Red, Green, Blue, Black.", ""}},
             {"nextButton", {QAccessible::Button, "Next", "", ""}},
         });
+        QCOMPARE(QApplication::focusWidget(), form->Controls().answerButtons[3]);
         // Hidden credits are gone from the tree; the mark is not yet there to read.
         for (const char* credit : {"titleLabel", "versionLabel", "yearLine", "townLine", "webLink", "invitationLine", "authorLine"})
             QVERIFY2(Exposed().count(credit) == 0, credit);
@@ -135,8 +143,11 @@ private slots:
         ExpectTree({
             {"answerButton1", {QAccessible::Button, "Red", "right", ""}},
             {"rightCounter", {QAccessible::StaticText, "Right answers: 1", "", ""}},
-            {"rightBar", {QAccessible::ProgressBar, "", "", "1 0 2"}},
+            {"rightBar", {QAccessible::ProgressBar, "Right answers", "", "1 0 2"}},
+            // Where the focus comes to rest after the answer: the outcome and the score.
+            {"nextButton", {QAccessible::Button, "Next", "Right. 1 right, 0 wrong.", ""}},
         });
+        QCOMPARE(QApplication::focusWidget(), form->Controls().nextButton);
         QVERIFY(Sent("rightCounter", QAccessible::NameChanged));
         QVERIFY(Sent("rightBar", QAccessible::ValueChanged));
 
@@ -145,20 +156,28 @@ private slots:
         QVERIFY(Sent("statusLine", QAccessible::NameChanged));  // the new status is spoken
         QCOMPARE(Exposed().at("statusLine").name, QStringLiteral("Your status: \"Know-it-all\""));
         QCOMPARE(Exposed().at("answerButton1").description, QString());
+        // A status title that changed is told with the question.
+        QCOMPARE(Exposed().at("answerButton4").description,
+                 QStringLiteral("Question 2 of 2. Your status: \"Know-it-all\". Fox, Cat, Dog, Owl."));
         Click(form->Controls().answerButtons[1]);  // wrong: the right one is on button 1
         ExpectTree({
             {"answerButton1", {QAccessible::Button, "Fox", "the right answer", ""}},
             {"answerButton2", {QAccessible::Button, "Cat", "wrong", ""}},
             {"answerButton3", {QAccessible::Button, "Dog", "", ""}},
             {"wrongCounter", {QAccessible::StaticText, "Wrong answers: 1", "", ""}},
-            {"wrongBar", {QAccessible::ProgressBar, "", "", "1 0 2"}},
+            {"wrongBar", {QAccessible::ProgressBar, "Wrong answers", "", "1 0 2"}},
+            {"nextButton", {QAccessible::Button, "Next", "Wrong. The right answer: Fox. 1 right, 1 wrong.", ""}},
         });
 
         Events.clear();
         Click(form->Controls().nextButton);  // the end: 1 of 2 right gives 2
         QVERIFY(Sent("markPanel", QAccessible::NameChanged));
-        QCOMPARE(Exposed().at("markPanel").name, QStringLiteral("2"));
+        QCOMPARE(Exposed().at("markPanel").name, QStringLiteral("Your mark: 2"));
         QVERIFY(Exposed().count("picture") == 0);
+        // The focus comes to the circular arrow, which tells the mark too.
+        ExpectTree({{"playAgainButton", {QAccessible::Button, "Play again", "Your mark: 2", ""}}});
+        QCOMPARE(QApplication::focusWidget(), form->Controls().playAgainButton);
+        QVERIFY(Exposed().count("nextButton") == 0);
     }
 
     void theTreeSpeaksRussianInRussianMode()
@@ -166,7 +185,7 @@ private slots:
         Click(form->Controls().russianBox);
         Click(form->Controls().nextButton);
         ExpectTree({
-            {"picture", {QAccessible::Graphic, QString::fromUtf8("Картинка"), "", ""}},
+            {"picture", {QAccessible::Graphic, QString::fromUtf8("Картинка к вопросу 1 из 1"), "", ""}},
             {"wrongTotal", {QAccessible::StaticText, QString::fromUtf8("Вопросов: 1"), "", ""}},
             {"wrongCounter", {QAccessible::StaticText, QString::fromUtf8("Неверных ответов: 0"), "", ""}},
             {"statusLine", {QAccessible::StaticText, QString::fromUtf8("Ваш статус: \"Незнайка\""), "", ""}},
@@ -176,7 +195,11 @@ private slots:
         ExpectTree({
             {"answerButton1", {QAccessible::Button, QString::fromUtf8("Кот"), QString::fromUtf8("верно"), ""}},
             {"rightCounter", {QAccessible::StaticText, QString::fromUtf8("Верных ответов: 1"), "", ""}},
+            {"rightBar", {QAccessible::ProgressBar, QString::fromUtf8("Верные ответы"), "", "1 0 1"}},
+            {"nextButton", {QAccessible::Button, QString::fromUtf8("Далее"), QString::fromUtf8("Верно. 1 верно, 0 неверно."), ""}},
         });
+        Click(form->Controls().nextButton);
+        ExpectTree({{"markPanel", {QAccessible::StaticText, QString::fromUtf8("Твоя оценка: 5"), "", ""}}});
     }
 
     void theLinkIsActivatedLikeAClick()

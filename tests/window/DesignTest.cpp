@@ -103,7 +103,7 @@ private slots:
             QVERIFY(control->width() > 0 && control->height() > 0);
         else
             QCOMPARE(control->size(), designed.place.size());
-        QVERIFY(control->isVisible());
+        QCOMPARE(control->isVisible(), !designed.hiddenAtStart);
     }
 
     void controlsHaveTheirDesignedFontsAndColours_data() { AddRowPerControl(); }
@@ -129,7 +129,8 @@ private slots:
         const QList<QWidget*> expected{form->Controls().background, form->Controls().markPanel, form->Controls().rightBar, form->Controls().wrongBar,
                                        form->Controls().wrongTotal, form->Controls().rightTotal, form->Controls().wrongCounter, form->Controls().rightCounter,
                                        form->Controls().answerButtons[0], form->Controls().answerButtons[1], form->Controls().answerButtons[2], form->Controls().answerButtons[3],
-                                       form->Controls().nextButton, form->Controls().statusLine, form->Controls().englishBox, form->Controls().russianBox};
+                                       form->Controls().nextButton, form->Controls().statusLine, form->Controls().englishBox, form->Controls().russianBox,
+                                       form->Controls().playAgainButton};
         QCOMPARE(form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly), expected);
         const QList<QWidget*> inPicture{form->Controls().picture, form->Controls().titleLabel, form->Controls().versionLabel, form->Controls().invitationLine, form->Controls().webLink,
                                         form->Controls().authorLine, form->Controls().townLine, form->Controls().yearLine};
@@ -189,7 +190,7 @@ private slots:
     {
         QList<QWidget*> stops;
         for (QWidget* widget = form->nextInFocusChain(); widget != form.get(); widget = widget->nextInFocusChain()) {
-            if (widget->focusPolicy() & Qt::TabFocus)
+            if ((widget->focusPolicy() & Qt::TabFocus) && widget->isVisible())  // hidden: no stop for Tab
                 stops.append(widget);
         }
         const QList<QWidget*> expected{form->Controls().answerButtons[0], form->Controls().answerButtons[1], form->Controls().answerButtons[2],  form->Controls().answerButtons[3],

@@ -808,9 +808,14 @@ private:
         QCOMPARE(Focused(), static_cast<QWidget*>(form->Controls().answerButtons[3]));
     }
 
+    // Nothing but the circular arrow that plays again can be pressed; it
+    // takes Next's place and the focus.
     void ExpectEnded()
     {
         QVERIFY(!form->Controls().nextButton->isEnabled());
+        QVERIFY(!form->Controls().nextButton->isVisible());
+        QVERIFY(form->Controls().playAgainButton->isVisible() && form->Controls().playAgainButton->isEnabled());
+        QCOMPARE(Focused(), static_cast<QWidget*>(form->Controls().playAgainButton));
         for (RoundButton* answer : Answers())
             QVERIFY(!answer->isEnabled());
         QVERIFY(!form->Controls().englishBox->isEnabled() && !form->Controls().russianBox->isEnabled());

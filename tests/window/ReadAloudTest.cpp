@@ -4,6 +4,7 @@
 #include "ScriptedRandom.h"
 #include "TempFolder.h"
 #include "WindowTestMain.h"
+#include "platform/BevelPanel.h"
 #include "platform/RoundButton.h"
 #include "platform/RoundCheckBox.h"
 #include "platform/Speech.h"
@@ -197,6 +198,51 @@ private slots:
         QCOMPARE(heard->said.back(), (Said{"read-aloud on", "en"}));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
         QCOMPARE(heard->said.back(), (Said{"read-aloud off", "en"}));
+    }
+
+    // At the end the answers and Next do nothing and say nothing; the mark
+    // says itself again, and the circular arrow says "Play again" and
+    // plays the quiz again.
+    void theEndSpeaksTheMarkAgainAndPlaysAgain()
+    {
+        form->SetReadAloud(true);
+        Click(form->Controls().englishBox);
+        Click(form->Controls().nextButton);
+        Click(form->Controls().answerButtons[0]);  // Red: right
+        Click(form->Controls().nextButton);
+        Click(form->Controls().answerButtons[0]);  // Fox: right
+        Click(form->Controls().nextButton);        // the end: 2 of 2
+        QCOMPARE(form->Game().phase, GamePhase::Ended);
+        QVERIFY(form->Controls().playAgainButton->isVisible());
+        QVERIFY(!form->Controls().nextButton->isVisible());
+        heard->said.clear();
+        Rest(form->Controls().answerButtons[1]);
+        QVERIFY(heard->said.empty());
+        Rest(form->Controls().markPanel);
+        Rest(form->Controls().playAgainButton);
+        QCOMPARE(heard->said, (std::vector<Said>{{"Your mark: 5", "en"}, {"Play again", "en"}}));
+        form->Controls().markPanel->setFocus(Qt::TabFocusReason);
+        QCOMPARE(heard->said.back(), (Said{"Your mark: 5", "en"}));
+        Click(form->Controls().playAgainButton);
+        QCOMPARE(form->Game().phase, GamePhase::Asking);
+        QCOMPARE(form->Game().questionNumber, 1);
+        QCOMPARE(form->Game().rightCount, 0);
+        QVERIFY(!form->Controls().playAgainButton->isVisible());
+        QVERIFY(form->Controls().nextButton->isVisible());
+    }
+
+    // Greyed Begin tells why it does nothing, in both languages, since none
+    // is chosen yet; once it works it says its caption.
+    void greyedBeginAsksForALanguageFirst()
+    {
+        form->SetReadAloud(true);
+        Rest(form->Controls().nextButton);
+        QCOMPARE(heard->said, (std::vector<Said>{{"Choose a language first", "en"},
+                                                 {QString::fromUtf8("Сначала выбери язык"), "ru"}}));
+        Click(form->Controls().russianBox);
+        heard->said.clear();
+        Rest(form->Controls().nextButton);
+        QCOMPARE(heard->said, (std::vector<Said>{{QString::fromUtf8("Начать"), "ru"}}));
     }
 
 private:

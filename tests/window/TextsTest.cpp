@@ -1,4 +1,6 @@
 #include "engine/Scoring.h"
+#include "window/Narration.h"
+#include "window/SpokenTexts.h"
 #include "window/Texts.h"
 
 #include <gtest/gtest.h>
@@ -51,6 +53,56 @@ TEST(Texts, RussianStatusIsWindows1251)
               "\xC2\xE0\xF8 \xF1\xF2\xE0\xF2\xF3\xF1: \"\xCD\xE5\xE7\xED\xE0\xE9\xEA\xE0\"");
     EXPECT_EQ(texts::StatusText(11, 11, Language::Russian),
               "\xC2\xE0\xF8 \xF1\xF2\xE0\xF2\xF3\xF1: \"\xC3\xE5\xED\xE8\xE9\"");
+}
+
+struct JudgedCase {
+    Language language;
+    bool right;
+    const char* said;
+};
+
+// What follows an answer, in both languages: the outcome, the right answer
+// after a wrong one, and the score.
+TEST(SpokenTexts, AnAnswerIsJudgedWithTheScore)
+{
+    const JudgedCase cases[] = {
+        {Language::English, true, "Right. 3 right, 2 wrong."},
+        {Language::English, false, "Wrong. The right answer: Owl. 3 right, 2 wrong."},
+        {Language::Russian, true, "Верно. 3 верно, 2 неверно."},
+        {Language::Russian, false, "Неверно. Верный ответ: Owl. 3 верно, 2 неверно."},
+    };
+    for (const JudgedCase& c : cases)
+        EXPECT_EQ(texts::Judged(c.language, c.right, QStringLiteral("Owl"), 3, 2).toStdString(), c.said);
+}
+
+GameView Question(int number, int right)
+{
+    GameView view;
+    view.phase = GamePhase::Asking;
+    view.language = Language::English;
+    view.begun = true;
+    view.total = 4;
+    view.questionNumber = number;
+    view.rightCount = right;
+    view.status = GameStatus{StatusRank(right, 4), right};
+    view.captions = {"&Owl", "Fox", "Bear", "Wolf"};
+    return view;
+}
+
+// The question is told where the focus rests, with the status title at the
+// first question and whenever it changed, never twice the same.
+TEST(Narration, TellsEachQuestionAndTheStatusWhenItIsNew)
+{
+    Narration narration;
+    const std::pair<GameView, const char*> steps[] = {
+        {Question(1, 0), "Question 1 of 4. Your status: \"Ignorant\". Owl, Fox, Bear, Wolf."},
+        {Question(1, 0), "Question 1 of 4. Your status: \"Ignorant\". Owl, Fox, Bear, Wolf."},  // rendered again
+        {Question(2, 1), "Question 2 of 4. Owl, Fox, Bear, Wolf."},  // 1 of 4 is still Ignorant
+        {Question(3, 2), "Question 3 of 4. Your status: \"Know-it-all\". Owl, Fox, Bear, Wolf."},
+        {Question(1, 0), "Question 1 of 4. Your status: \"Ignorant\". Owl, Fox, Bear, Wolf."},  // played again
+    };
+    for (const auto& [view, said] : steps)
+        EXPECT_EQ(narration.For(view).answerDescriptions[3].toStdString(), said) << view.questionNumber;
 }
 
 }  // namespace
