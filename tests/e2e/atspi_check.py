@@ -95,12 +95,16 @@ def main():
     print("At start:\n" + "\n".join(tree(app)) + "\n")
 
     act(node(app, "link", "example.org"))
+    # The "browser" makes the file before it writes the address into it.
+    address = ""
     for _ in range(100):
         if os.path.exists(opened):
-            break
+            with open(opened) as f:
+                address = f.read()
+            if address.endswith("\n"):
+                break
         time.sleep(0.05)
-    with open(opened) as f:
-        address = f.read().strip()
+    address = address.strip()
     if address != "http://example.org/":
         sys.exit(f"FAIL: the link opened {address!r}")
     print(f"The link, activated over AT-SPI, opened {address}\n")
