@@ -61,6 +61,7 @@ class Page {
   private focusedQuestion = -1;
   private presenting = false;
   private readonly readAloud: ReadAloud;
+  private keeping: Promise<void> = Promise.resolve();
 
   private readonly stage = document.getElementById("stage")!;
   private readonly statusLine = element("div", "panel status-line", layout.statusLine, this.stage);
@@ -441,10 +442,13 @@ class Page {
       const quiz = await getting;
       this.note.textContent = "";
       if (keep) {
-        const files: Array<[string, Blob]> = [];
-        for (const [path, file] of quiz.files)
-          files.push([path, await blobOf(file)]);
-        await keepQuiz({ name: quiz.name, added: Date.now(), files }).catch(() => undefined);
+        this.keeping = (async () => {
+          const files: Array<[string, Blob]> = [];
+          for (const [path, file] of quiz.files)
+            files.push([path, await blobOf(file)]);
+          await keepQuiz({ name: quiz.name, added: Date.now(), files });
+        })().catch(() => undefined);
+        await this.keeping;
       }
       await this.start(quiz);
     } catch (error) {
@@ -513,6 +517,8 @@ class Page {
     keptHeading.textContent = page.kept;
     const list = element("ul", "kept", undefined, dialog);
     const fill = async () => {
+      // A quiz still being kept is listed once it is.
+      await this.keeping;
       list.replaceChildren();
       for (const kept of await keptQuizzes().catch(() => [])) {
         const row = element("li", "", undefined, list);

@@ -33,13 +33,19 @@ async function run<T>(mode: IDBTransactionMode, work: (store: IDBObjectStore) =>
 }
 
 // A quiz opened again (the same shared link, say) replaces the copy kept
-// under its name.
-export async function keepQuiz(quiz: KeptQuiz): Promise<number> {
-  for (const kept of await keptQuizzes()) {
-    if (kept.name === quiz.name)
-      await removeQuiz(kept.id!);
-  }
-  return (await run("readwrite", (store) => store.add(quiz))) as number;
+// under its name, in one transaction: never neither copy, never both.
+export async function keepQuiz(quiz: KeptQuiz): Promise<void> {
+  await run("readwrite", (store) => {
+    const all = store.getAll() as IDBRequest<KeptQuiz[]>;
+    all.onsuccess = () => {
+      for (const kept of all.result) {
+        if (kept.name === quiz.name)
+          store.delete(kept.id!);
+      }
+      store.add(quiz);
+    };
+    return all;
+  });
 }
 
 export async function keptQuizzes(): Promise<KeptQuiz[]> {

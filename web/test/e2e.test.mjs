@@ -260,10 +260,29 @@ describe("pictures and the question files", () => {
   });
 });
 
+// Storage as slow as a cheap phone's: each opening of the database waits.
+function slowStorage(delayMs) {
+  const open = IDBFactory.prototype.open;
+  IDBFactory.prototype.open = function (...args) {
+    const request = { result: undefined, error: null, onsuccess: null, onerror: null, onupgradeneeded: null };
+    setTimeout(() => {
+      const real = open.apply(this, args);
+      real.onupgradeneeded = (event) => { request.result = real.result; request.onupgradeneeded?.(event); };
+      real.onsuccess = (event) => { request.result = real.result; request.onsuccess?.(event); };
+      real.onerror = (event) => { request.error = real.error; request.onerror?.(event); };
+    }, delayMs);
+    return request;
+  };
+}
+
 describe("opening quizzes", () => {
-  // Known fault: a folder opened again is missing from the kept list afterwards.
-  test("a folder, kept and played again from the list, then removed", { todo: "a folder opened again drops out of the kept list" }, async () => {
+  // On slow storage the box is opened while the folder opened again is
+  // still being kept: the list must show it, once.
+  test("a folder, kept and played again from the list, then removed", async () => {
     const page = await newPage();
+    await page.addInitScript(slowStorage, 300);
+    await page.reload();
+    await page.waitForSelector("body[data-ready]");
     const { mkdirSync } = await import("node:fs");
     const folder = mkdtempSync(join(tmpdir(), "pelnora-quiz-"));
     mkdirSync(join(folder, "owls", "ris"), { recursive: true });
@@ -286,11 +305,17 @@ describe("opening quizzes", () => {
     await page.getByRole("button", { name: "Open a quiz" }).click();
     // Opened again, the folder replaces its kept copy.
     await page.locator("dialog[open] input[webkitdirectory]").setInputFiles(join(folder, "owls"));
-    await opened(page, "owls");
+    // At once, in whichever language the page shows by then.
+    await page.getByRole("button", { name: /Открыть викторину|Open a quiz/ }).click();
+    await page.locator("dialog[open]").waitFor();
+    assert.equal(await page.getByRole("button", { name: /^(Play|Играть): owls$/ }).count(), 1);
+    await page.getByRole("button", { name: /^(Remove|Удалить): owls$/ }).click();
+    await page.getByText(/^(None yet|Пока нет)\.$/).waitFor();
+    // Removed stays removed.
+    await page.locator("dialog[open]").getByRole("button", { name: /^(Close|Закрыть)$/ }).click();
     await page.getByRole("button", { name: "Открыть викторину" }).click();
-    assert.equal(await page.getByRole("button", { name: "Играть: owls" }).count(), 1);
-    await page.getByRole("button", { name: "Удалить: owls" }).click();
-    await page.getByText("Пока нет.").waitFor();
+    await page.locator("dialog[open]").waitFor();
+    assert.equal(await page.getByText("Пока нет.").count(), 1);
     await page.context().close();
   });
 
