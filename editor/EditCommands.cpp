@@ -5,7 +5,7 @@
 namespace pelnora::editor {
 
 AnswerEdit::AnswerEdit(EditorDocument& document, int question, Language language, int row, QString before,
-                       QString after)
+                       QString after, bool copiedBefore)
     : QUndoCommand(QCoreApplication::translate("EditCommands", "Edit answer"))
     , document_(document)
     , question_(question)
@@ -13,17 +13,18 @@ AnswerEdit::AnswerEdit(EditorDocument& document, int question, Language language
     , row_(row)
     , before_(std::move(before))
     , after_(std::move(after))
+    , copiedBefore_(copiedBefore)
 {
 }
 
 void AnswerEdit::undo()
 {
-    document_.PutAnswer(question_, language_, row_, before_);
+    document_.PutAnswer(question_, language_, row_, before_, copiedBefore_);
 }
 
 void AnswerEdit::redo()
 {
-    document_.PutAnswer(question_, language_, row_, after_);
+    document_.PutAnswer(question_, language_, row_, after_, false);
 }
 
 bool AnswerEdit::mergeWith(const QUndoCommand* other)
@@ -43,13 +44,13 @@ AnswersEdit::AnswersEdit(EditorDocument& document, const QString& what, std::vec
 void AnswersEdit::undo()
 {
     for (const Change& change : changes_)
-        document_.PutAnswer(change.question, change.language, change.row, change.before);
+        document_.PutAnswer(change.question, change.language, change.row, change.before, change.copiedBefore);
 }
 
 void AnswersEdit::redo()
 {
     for (const Change& change : changes_)
-        document_.PutAnswer(change.question, change.language, change.row, change.after);
+        document_.PutAnswer(change.question, change.language, change.row, change.after, change.copiedAfter);
 }
 
 PictureEdit::PictureEdit(EditorDocument& document, const QString& what, int question,

@@ -12,10 +12,12 @@ namespace pelnora::editor {
 // One command per kind of edit, each holding the old and the new value of
 // what it changes.
 
-// Letters typed into one answer field, merged into one step.
+// Letters typed into one answer field, merged into one step. An answer
+// typed into is no longer a copy of the other language's.
 class AnswerEdit final : public QUndoCommand {
 public:
-    AnswerEdit(EditorDocument& document, int question, Language language, int row, QString before, QString after);
+    AnswerEdit(EditorDocument& document, int question, Language language, int row, QString before, QString after,
+               bool copiedBefore);
     void undo() override;
     void redo() override;
     int id() const override { return 1; }
@@ -28,6 +30,7 @@ private:
     int row_;
     QString before_;
     QString after_;
+    bool copiedBefore_;
 };
 
 // Several answers at once (filling a language).
@@ -39,6 +42,8 @@ public:
         int row;
         QString before;
         QString after;
+        bool copiedBefore = false;
+        bool copiedAfter = false;
     };
     AnswersEdit(EditorDocument& document, const QString& what, std::vector<Change> changes);
     void undo() override;

@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace pelnora::editor {
@@ -118,10 +119,12 @@ void EditorDocument::SetAnswer(int question, Language language, int row, const Q
 {
     if (question < 0 || question >= Count())
         return;
-    const QString& before = quiz_.questions[static_cast<std::size_t>(question)].Answers(language)[static_cast<std::size_t>(row)];
+    const EditedQuestion& edited = quiz_.questions[static_cast<std::size_t>(question)];
+    const QString& before = edited.Answers(language)[static_cast<std::size_t>(row)];
     if (before == text)
         return;
-    undo_.push(new AnswerEdit(*this, question, language, row, before, text));
+    undo_.push(new AnswerEdit(*this, question, language, row, before, text,
+                              edited.Copied(language)[static_cast<std::size_t>(row)]));
 }
 
 void EditorDocument::AddQuestions(std::vector<EditedQuestion> added, const QString& what)
@@ -177,14 +180,25 @@ void EditorDocument::FillEmptyLanguage()
         for (int row = 0; row < 4; ++row) {
             const QString& english = question.english[static_cast<std::size_t>(row)];
             const QString& russian = question.russian[static_cast<std::size_t>(row)];
+            const auto at = static_cast<std::size_t>(row);
             if (russian.isEmpty() && !english.isEmpty())
-                changes.push_back({i, Language::Russian, row, russian, english});
+                changes.push_back({i, Language::Russian, row, russian, english, question.russianCopied[at], true});
             else if (english.isEmpty() && !russian.isEmpty())
-                changes.push_back({i, Language::English, row, english, russian});
+                changes.push_back({i, Language::English, row, english, russian, question.englishCopied[at], true});
         }
     }
     if (!changes.empty())
         undo_.push(new AnswersEdit(*this, Tr("Fill the empty language"), std::move(changes)));
+}
+
+int EditorDocument::CopiedCount() const
+{
+    int copied = 0;
+    for (const EditedQuestion& question : quiz_.questions) {
+        for (const Language language : {Language::English, Language::Russian})
+            copied += static_cast<int>(std::count(question.Copied(language).begin(), question.Copied(language).end(), true));
+    }
+    return copied;
 }
 
 void EditorDocument::RemoveEmptyLine(Language language)
@@ -310,9 +324,11 @@ QuizDocument::SaveStop EditorDocument::Save(const fs::path& quizFolder, const Sa
     return stop;
 }
 
-void EditorDocument::PutAnswer(int question, Language language, int row, const QString& text)
+void EditorDocument::PutAnswer(int question, Language language, int row, const QString& text, bool copied)
 {
-    quiz_.questions[static_cast<std::size_t>(question)].Answers(language)[static_cast<std::size_t>(row)] = text;
+    EditedQuestion& edited = quiz_.questions[static_cast<std::size_t>(question)];
+    edited.Answers(language)[static_cast<std::size_t>(row)] = text;
+    edited.Copied(language)[static_cast<std::size_t>(row)] = copied;
     emit AnswersChanged(question);
     emit Touched(question);
 }

@@ -56,8 +56,11 @@ public:
     void SetCrop(int question, const QRect& square);
     // A picture already saved is taken up to be cropped again, from itself.
     void CropAgain(int question, std::shared_ptr<const QImage> picture);
-    // The empty language of each answer takes the other one's words.
+    // The empty language of each answer takes the other one's words, marked
+    // as copied, not translated, until edited.
     void FillEmptyLanguage();
+    // The answers Fill copied that are not edited since, in each language.
+    int CopiedCount() const;
     void RemoveEmptyLine(Language language);
 
     // The name the question's picture is written with: its own, the one given
@@ -85,7 +88,7 @@ public:
     QuizDocument::SaveStop Save(const std::filesystem::path& quizFolder) { return Save(quizFolder, SaveChoices{}); }
 
     // Used by the undo commands: the changes themselves, told to the listeners.
-    void PutAnswer(int question, Language language, int row, const QString& text);
+    void PutAnswer(int question, Language language, int row, const QString& text, bool copied);
     void PutPicture(int question, std::shared_ptr<const QImage> photo, const QRect& square);
     void PutQuestions(int at, const std::vector<EditedQuestion>& questions);
     std::vector<EditedQuestion> TakeQuestions(int at, int count);

@@ -149,7 +149,10 @@ EditorWindow::EditorWindow()
         diskBar_->show();
         Announce(diskText_->text());
     });
-    connect(&document_, &EditorDocument::Saved, this, [this] { Announce(tr("Saved")); });
+    connect(&document_, &EditorDocument::Saved, this, [this] {
+        ShowAnswers(CurrentQuestion());  // a file saved as UTF-8 keeps every letter now
+        Announce(tr("Saved"));
+    });
     progress_ = new QProgressBar;
     progress_->setAccessibleName(tr("Pictures added so far"));
     progress_->hide();
@@ -288,8 +291,8 @@ void EditorWindow::BuildEditor()
             const Language language = column == 0 ? Language::English : Language::Russian;
             field->setAccessibleName(RowName(row) + QStringLiteral(", ") + LanguageName(language));
             field->installEventFilter(this);
-            connect(field, &QLineEdit::textEdited, this, [this, field, row, language](const QString& text) {
-                MarkUnshowable(field);
+            // The document tells back, and the field is marked then.
+            connect(field, &QLineEdit::textEdited, this, [this, row, language](const QString& text) {
                 document_.SetAnswer(CurrentQuestion(), language, row, text);
             });
             answers_[static_cast<std::size_t>(column)][static_cast<std::size_t>(row)] = field;
@@ -303,6 +306,9 @@ void EditorWindow::BuildEditor()
         QWidget::setTabOrder(answers_[static_cast<std::size_t>(i / 4)][static_cast<std::size_t>(i % 4)],
                              answers_[static_cast<std::size_t>((i + 1) / 4)][static_cast<std::size_t>((i + 1) % 4)]);
     auto* fill = new QPushButton(tr("Fill the empty language from the other"));
+    fill->setObjectName(QStringLiteral("fillEmptyLanguage"));
+    fill->setToolTip(tr("Copies each answer into the other language where it is empty, marked as not translated "
+                        "until you type over it"));
     connect(fill, &QPushButton::clicked, this, [this] { document_.FillEmptyLanguage(); });
     grid->addWidget(fill, 6, 1, 1, 2);
     grid->setRowStretch(7, 1);
@@ -335,8 +341,14 @@ void EditorWindow::BuildEditor()
     });
     diskBar_ = Bar(diskText_, reload);
 
+    findingsCount_ = new QLabel;
+    auto* below = new QWidget;
+    auto* belowLayout = new QVBoxLayout(below);
+    belowLayout->setContentsMargins(0, 0, 0, 0);
+    belowLayout->addWidget(findingsCount_);
+    belowLayout->addWidget(findings_);
     splitter->addWidget(top);
-    splitter->addWidget(findings_);
+    splitter->addWidget(below);
     splitter->setStretchFactor(0, 3);
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(diskBar_);
@@ -478,10 +490,9 @@ void EditorWindow::ShowAnswers(int index)
             const QString text = valid ? document_.Questions()[static_cast<std::size_t>(index)]
                                              .Answers(language)[static_cast<std::size_t>(row)]
                                        : QString();
-            if (field->text() != text) {
+            if (field->text() != text)
                 field->setText(text);
-                MarkUnshowable(field);
-            }
+            MarkField(language, row);
         }
     }
     showing_ = false;
@@ -515,14 +526,35 @@ void EditorWindow::ShowEmptyLines()
     emptyLineBar_->setVisible(!where.isEmpty());
 }
 
-// Characters the game cannot show (it shows them as "?") are marked as typed.
-void EditorWindow::MarkUnshowable(QLineEdit* field)
+// Marked as typed: letters a Windows-1251 file has no place for (a UTF-8
+// file keeps every letter, and the game shows it), and an answer Fill copied
+// from the other language that nobody has translated yet.
+void EditorWindow::MarkField(Language language, int row)
 {
-    ConversionLoss loss;
-    Utf8ToCp1251(field->text().toStdString(), &loss);
-    const bool lost = loss.unmappable > 0 || loss.broken > 0;
-    field->setStyleSheet(lost ? QStringLiteral("background: #ffd0d0") : QString());
-    field->setToolTip(lost ? tr("The game cannot show some of these characters: they show as \"?\"") : QString());
+    QLineEdit* field = AnswerField(language, row);
+    const int index = CurrentQuestion();
+    const bool copied = index >= 0 && index < document_.Count() &&
+                        document_.Questions()[static_cast<std::size_t>(index)].Copied(language)[static_cast<std::size_t>(row)];
+    const QString lacking =
+        document_.Quiz().Windows1251(language) ? LettersWindows1251Lacks(field->text()) : QString();
+    QStringList notes;
+    if (!lacking.isEmpty())
+        notes.append(tr("The %1 file is kept in Windows-1251, which has no place for %2: saved so, they would become "
+                        "\"?\". Saving offers to keep them by saving the file as UTF-8.")
+                         .arg(language == Language::English ? tr("English") : tr("Russian"), lacking));
+    if (copied)
+        notes.append(tr("Copied from %1, not translated").arg(language == Language::English ? tr("Russian") : tr("English")));
+    const QString style = !lacking.isEmpty() ? QStringLiteral("background: #ffd0d0")
+                          : copied           ? QStringLiteral("background: #dde6ff")
+                                             : QString();
+    const QString tip = notes.join(QStringLiteral("\n"));
+    // A style sheet set again restyles the field: only when it changes.
+    if (field->styleSheet() != style)
+        field->setStyleSheet(style);
+    if (field->toolTip() != tip) {
+        field->setToolTip(tip);
+        field->setAccessibleDescription(tip);
+    }
 }
 
 void EditorWindow::SetCrop(const QRect& square)
@@ -759,6 +791,11 @@ QStringList EditorWindow::Findings() const
     return lines;
 }
 
+QString EditorWindow::FindingsCount() const
+{
+    return findingsCount_->text();
+}
+
 QLineEdit* EditorWindow::AnswerField(Language language, int row) const
 {
     return answers_[language == Language::English ? 0 : 1][static_cast<std::size_t>(row)];
@@ -797,6 +834,20 @@ void EditorWindow::ShowFindings(const checker::CheckReport& report)
 {
     findings_->clear();
     const std::vector<EditorFinding> found = EditorFindings(report, document_);
+    std::array<int, 3> counts{};  // errors, warnings, notes
+    for (const EditorFinding& finding : found)
+        ++counts[finding.severity == checker::Severity::Error     ? 0
+                 : finding.severity == checker::Severity::Warning ? 1
+                                                                  : 2];
+    QStringList counted;
+    if (counts[0] > 0)
+        counted.append(counts[0] == 1 ? tr("1 error") : tr("%1 errors").arg(counts[0]));
+    if (counts[1] > 0)
+        counted.append(counts[1] == 1 ? tr("1 warning") : tr("%1 warnings").arg(counts[1]));
+    if (counts[2] > 0)
+        counted.append(counts[2] == 1 ? tr("1 note") : tr("%1 notes").arg(counts[2]));
+    findingsCount_->setText(counted.isEmpty() ? tr("What the checker found: no problems")
+                                              : tr("What the checker found: %1").arg(counted.join(QStringLiteral(", "))));
     if (found.empty()) {
         auto* none = new QTreeWidgetItem(findings_, {tr("No problems")});
         none->setData(0, Qt::UserRole, -1);

@@ -64,6 +64,8 @@ public:
     // The findings as shown: one line per finding, under its question.
     QStringList Findings() const;
     QTreeWidget* FindingsView() const { return findings_; }
+    // "What the checker found: 2 errors, 1 note".
+    QString FindingsCount() const;
     QLineEdit* AnswerField(Language language, int row) const;
     QListView* QuestionList() const { return questionList_; }
     const QuestionListModel& ListModel() const { return *model_; }
@@ -97,7 +99,7 @@ private:
     void CheckInBackground();
     checker::CheckOptions CheckOptionsNow() const;
     void ShowFindings(const checker::CheckReport& report);
-    void MarkUnshowable(QLineEdit* field);
+    void MarkField(Language language, int row);
     std::optional<std::filesystem::path> AskForNewQuizFolder();
     void Announce(const QString& text);
 
@@ -112,6 +114,7 @@ private:
     QPushButton* cropAgain_ = nullptr;
     std::array<std::array<QLineEdit*, 4>, 2> answers_{};  // English, Russian
     QTreeWidget* findings_ = nullptr;
+    QLabel* findingsCount_ = nullptr;
     QWidget* emptyLineBar_ = nullptr;
     QLabel* emptyLineText_ = nullptr;
     QWidget* diskBar_ = nullptr;

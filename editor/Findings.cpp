@@ -50,6 +50,56 @@ bool EditorLooksAfter(Say kind)
     }
 }
 
+// Answers Fill copied from the other language and nobody edited since: the
+// Russian voice would read English words, and the child sees them too.
+void AddCopiedNotes(const EditorDocument& document, std::vector<EditorFinding>& findings)
+{
+    for (int i = 0; i < document.Count(); ++i) {
+        const EditedQuestion& question = document.Questions()[static_cast<std::size_t>(i)];
+        for (const Language language : {Language::English, Language::Russian}) {
+            QStringList fields;
+            for (int row = 0; row < 4; ++row) {
+                if (question.Copied(language)[static_cast<std::size_t>(row)])
+                    fields.append(FieldName(row + 1));
+            }
+            if (fields.isEmpty())
+                continue;
+            const QString into = language == Language::English ? Tr("English") : Tr("Russian");
+            const QString from = language == Language::English ? Tr("Russian") : Tr("English");
+            QString which;
+            if (fields.size() == 4)
+                which = Tr("all four answers in %1 are").arg(into);
+            else if (fields.size() == 1)
+                which = Tr("the %1 in %2 is").arg(fields.front(), into);
+            else
+                which = Tr("the %1 and the %2 in %3 are")
+                            .arg(fields.mid(0, fields.size() - 1).join(Tr(", the ")), fields.back(), into);
+            findings.push_back({i, checker::Severity::Note,
+                                Tr("Question %1: %2 copied from %3, not translated").arg(i + 1).arg(which, from)});
+        }
+    }
+}
+
+// A question file kept in Windows-1251 has no place for some letters typed:
+// the save would write "?" for them unless the file becomes UTF-8.
+void AddLostLetters(const EditorDocument& document, std::vector<EditorFinding>& findings)
+{
+    for (const Language language : {Language::English, Language::Russian}) {
+        const QString lost = document.LostLetters(language);
+        if (lost.isEmpty())
+            continue;
+        QStringList letters;
+        for (const char32_t letter : lost.toUcs4())
+            letters.append(QStringLiteral("\"%1\"").arg(QString::fromUcs4(&letter, 1)));
+        findings.push_back(
+            {-1, checker::Severity::Warning,
+             Tr("The %1 file is kept in Windows-1251, which has no place for %2: saved so, they would become \"?\". "
+                "Saving offers to keep them by saving the file as UTF-8.")
+                 .arg(language == Language::English ? Tr("English") : Tr("Russian"),
+                      letters.join(QStringLiteral(", ")))});
+    }
+}
+
 }  // namespace
 
 std::vector<EditorFinding> EditorFindings(const checker::CheckReport& report, const EditorDocument& document)
@@ -88,6 +138,8 @@ std::vector<EditorFinding> EditorFindings(const checker::CheckReport& report, co
         }
         findings.push_back(std::move(finding));
     }
+    AddLostLetters(document, findings);
+    AddCopiedNotes(document, findings);
     std::stable_sort(findings.begin(), findings.end(),
                      [](const EditorFinding& a, const EditorFinding& b) { return a.question < b.question; });
     return findings;

@@ -18,7 +18,8 @@ struct EditorFinding {
 };
 
 // Sorted by question, the whole quiz first. What the editor looks after
-// itself (the count line, the files it writes) is left out.
+// itself (the count line, the files it writes) is left out; answers copied
+// by Fill and not translated since are notes.
 std::vector<EditorFinding> EditorFindings(const checker::CheckReport& report, const EditorDocument& document);
 
 }  // namespace pelnora::editor

@@ -157,20 +157,35 @@ std::string QuizDocument::Encoded(Language language, const NameOf& nameOf) const
     return form.byteOrderMark ? std::string(kUtf8ByteOrderMark) + text : text;
 }
 
+QString LettersWindows1251Lacks(const QString& text)
+{
+    ConversionLoss whole;
+    Utf8ToCp1251(text.toStdString(), &whole);
+    if (whole.unmappable == 0 && whole.broken == 0)
+        return {};
+    QString lacking;
+    for (const char32_t letter : text.toUcs4()) {
+        if (letter < 0x80)
+            continue;
+        const QString one = QString::fromUcs4(&letter, 1);
+        if (lacking.contains(one))
+            continue;
+        ConversionLoss loss;
+        Utf8ToCp1251(one.toStdString(), &loss);
+        if (loss.unmappable > 0 || loss.broken > 0)
+            lacking += one;
+    }
+    return lacking;
+}
+
 QString QuizDocument::LostLetters(Language language, const NameOf& nameOf) const
 {
     if (!Windows1251(language))
         return {};
-    std::set<char32_t> seen;
     QString lost;
-    const auto look = [&](const QString& text) {
-        for (const char32_t letter : text.toUcs4()) {
-            if (letter < 0x80 || !seen.insert(letter).second)
-                continue;
-            ConversionLoss loss;
-            const QString one = QString::fromUcs4(&letter, 1);
-            Utf8ToCp1251(one.toStdString(), &loss);
-            if (loss.unmappable > 0 || loss.broken > 0)
+    const auto look = [&lost](const QString& text) {
+        for (const char32_t letter : LettersWindows1251Lacks(text).toUcs4()) {
+            if (const QString one = QString::fromUcs4(&letter, 1); !lost.contains(one))
                 lost += one;
         }
     };

@@ -30,6 +30,10 @@ struct EditedQuestion {
     QString russianPicture;
     std::array<QString, 4> english;
     std::array<QString, 4> russian;
+    // Answers copied from the other language by Fill and not edited since:
+    // not translated yet.
+    std::array<bool, 4> englishCopied{};
+    std::array<bool, 4> russianCopied{};
     // What the picture is cut from while the quiz is open (a new photo,
     // reduced, or a saved picture taken up again), and the square cut.
     std::shared_ptr<const QImage> photo;
@@ -40,12 +44,21 @@ struct EditedQuestion {
     {
         return language == Language::English ? english : russian;
     }
+    std::array<bool, 4>& Copied(Language language) { return language == Language::English ? englishCopied : russianCopied; }
+    const std::array<bool, 4>& Copied(Language language) const
+    {
+        return language == Language::English ? englishCopied : russianCopied;
+    }
     const QString& PictureIn(Language language) const
     {
         return language == Language::Russian && !russianPicture.isEmpty() ? russianPicture : picture;
     }
     bool operator==(const EditedQuestion& other) const = default;
 };
+
+// The characters of the text that Windows-1251 has no place for, each once
+// (a Windows-1251 file would hold "?" in their place).
+QString LettersWindows1251Lacks(const QString& text);
 
 // The name a question without one is written with (new pictures).
 using QuizNameOf = std::function<QString(std::size_t question)>;

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTreeWidget>
 #include <QMimeData>
 #include <QStandardPaths>
@@ -180,12 +181,120 @@ private slots:
         QVERIFY(window->Findings().contains("Question 1: the second wrong answer in English is empty"));
         QVERIFY(!window->Findings().join(u'\n').contains("ven.ani"));
         SetAnswers(window->Document(), 0, Language::English, {"Owl", "Fox", "Cat", "Dog"});
-        window->Document().FillEmptyLanguage();
+        SetAnswers(window->Document(), 0, Language::Russian, {"Owl", "Fox", "Cat", "Dog"});
         window->CheckNow();
         QCOMPARE(window->Findings(), QStringList{"No problems"});
+        QCOMPARE(window->FindingsCount(), QString("What the checker found: no problems"));
         window->Document().SetAnswer(0, Language::English, 1, "Owl");
         window->CheckNow();
         QVERIFY(window->Findings().join(u'\n').contains("read the same"));
+    }
+
+    // Fill marks each answer it copies as not translated, in the field and as
+    // a note among the findings, until the answer is typed into; undo
+    // brings the mark back with the copy.
+    void filledAnswersAreMarkedUntilTranslated()
+    {
+        window->AddPictures({Photo(*dir, "a.png"), Photo(*dir, "b.png")});
+        QTRY_COMPARE(window->Document().Count(), 2);
+        SetAnswers(window->Document(), 0, Language::English, {"Owl", "Fox", "Cat", "Dog"});
+        SetAnswers(window->Document(), 1, Language::Russian,
+                   {QString::fromUtf8("Ёж"), QString::fromUtf8("Кот"), QString::fromUtf8("Пёс"), ""});
+        window->SelectQuestion(0);
+        auto* fill = window->findChild<QPushButton*>("fillEmptyLanguage");
+        QVERIFY(fill);
+        QTest::mouseClick(fill, Qt::LeftButton);
+        window->SelectQuestion(0);
+        QCOMPARE(window->Questions()[0].russian[0], QString("Owl"));
+        QCOMPARE(window->Questions()[1].english[2], QString::fromUtf8("Пёс"));
+        const auto marked = [this](Language language, int row) {
+            return window->AnswerField(language, row)->toolTip().contains("Copied from") &&
+                   !window->AnswerField(language, row)->styleSheet().isEmpty();
+        };
+        for (int row = 0; row < 4; ++row) {
+            QVERIFY(marked(Language::Russian, row));
+            QVERIFY(!marked(Language::English, row));
+        }
+        QVERIFY(window->AnswerField(Language::Russian, 0)->toolTip().contains("Copied from English, not translated"));
+        window->CheckNow();
+        QVERIFY(window->Findings().contains("Question 1: all four answers in Russian are copied from English, not translated"));
+        QVERIFY(window->Findings().contains(
+            "Question 2: the right answer, the first wrong answer and the second wrong answer in English are copied "
+            "from Russian, not translated"));
+        QVERIFY(window->FindingsCount().contains("2 notes"));
+
+        // Typed into through the real field: that answer is translated now.
+        QLineEdit* right = window->AnswerField(Language::Russian, 0);
+        right->setFocus();
+        right->selectAll();
+        QTest::keyClicks(right, "Sova");
+        QCOMPARE(window->Questions()[0].russian[0], QString("Sova"));
+        QVERIFY(!marked(Language::Russian, 0));
+        QVERIFY(marked(Language::Russian, 1));
+        window->CheckNow();
+        QVERIFY(window->Findings().contains(
+            "Question 1: the first wrong answer, the second wrong answer and the third wrong answer in Russian are "
+            "copied from English, not translated"));
+
+        window->Undo().undo();  // the typing: the copy and its mark are back
+        QCOMPARE(window->Questions()[0].russian[0], QString("Owl"));
+        QVERIFY(marked(Language::Russian, 0));
+        window->Undo().undo();  // the fill
+        QCOMPARE(window->Questions()[0].russian[0], QString());
+        QVERIFY(!marked(Language::Russian, 0));
+        window->CheckNow();
+        QVERIFY(!window->Findings().join(u'\n').contains("not translated"));
+        window->Undo().redo();
+        window->SelectQuestion(0);
+        QVERIFY(marked(Language::Russian, 3));
+        // Moved elsewhere in the list, the marks go with their question.
+        window->Document().MoveQuestion(0, 1);
+        QCOMPARE(window->Questions()[1].russianCopied, (std::array<bool, 4>{true, true, true, true}));
+        QCOMPARE(window->Questions()[0].englishCopied, (std::array<bool, 4>{true, true, true, false}));
+    }
+
+    // Letters a Windows-1251 question file has no place for are marked as
+    // typed and named among the findings; in a UTF-8 file, which keeps every
+    // letter and which the game shows as written, nothing is marked.
+    void onlyLettersTheSaveWouldLoseAreMarked()
+    {
+        const QString typed = QString::fromUtf8("Café Müller 🦉");
+        QLineEdit* field = window->AnswerField(Language::English, 1);
+
+        // A new quiz is written as UTF-8.
+        window->AddPictures({Photo(*dir, "a.png")});
+        QTRY_COMPARE(window->Document().Count(), 1);
+        window->SelectQuestion(0);
+        field->setFocus();
+        field->insert(typed);
+        QCOMPARE(window->Questions()[0].english[1], typed);
+        QVERIFY(field->styleSheet().isEmpty());
+        QVERIFY(field->toolTip().isEmpty());
+        window->CheckNow();
+        QVERIFY(!window->Findings().join(u'\n').contains("Windows-1251"));
+
+        // The sample's files are Windows-1251.
+        const fs::path quiz = dir->Path() / "sample";
+        fs::create_directories(quiz);
+        fs::copy(fs::path(PELNORA_SAMPLE) / "ris", quiz / "ris", fs::copy_options::recursive);
+        window->Undo().setClean();
+        QVERIFY(window->OpenQuiz(QString::fromStdString(quiz.string())));
+        field->setFocus();
+        field->insert(typed);
+        QVERIFY(!field->styleSheet().isEmpty());
+        QCOMPARE(field->toolTip(), QString::fromUtf8("The English file is kept in Windows-1251, which has no place for "
+                                                     "éü🦉: saved so, they would become \"?\". Saving offers to "
+                                                     "keep them by saving the file as UTF-8."));
+        QVERIFY(window->AnswerField(Language::English, 0)->styleSheet().isEmpty());
+        window->CheckNow();
+        QVERIFY(window->Findings().contains(QString::fromUtf8(
+            "The English file is kept in Windows-1251, which has no place for \"é\", \"ü\", \"🦉\": saved so, they "
+            "would become \"?\". Saving offers to keep them by saving the file as UTF-8.")));
+        // Russian letters have their place in it.
+        QLineEdit* russian = window->AnswerField(Language::Russian, 1);
+        russian->setFocus();
+        russian->insert(QString::fromUtf8("Ёжик"));
+        QVERIFY(russian->styleSheet().isEmpty());
     }
 
     void aSavedQuizHoldsWhatWasMade()
