@@ -1,6 +1,7 @@
 #include "editor/EditorDocument.h"
 
 #include "editor/EditCommands.h"
+#include "editor/GamePicture.h"
 #include "editor/PictureCrop.h"
 #include "engine/Cp1251Codec.h"
 #include "engine/QuizFiles.h"
@@ -292,6 +293,26 @@ QuizDocument::SaveStop EditorDocument::Save(const fs::path& quizFolder, const Sa
         relative /= place->fileName;
         options.pictures.push_back({relative, platform::EncodeJpeg(Cropped(*question.photo, question.square))});
         pictureOf[relative.lexically_normal()] = static_cast<int>(i);
+    }
+    // Saved elsewhere (a copy, another folder), the quiz takes its pictures along.
+    std::error_code same;
+    if (pictures_ && Folder() && !fs::equivalent(*Folder(), quizFolder, same)) {
+        const fs::path from = *Folder() / kPictureFolder;
+        std::set<fs::path> placed;
+        for (const auto& picture : options.pictures)
+            placed.insert(picture.inPictureFolder.lexically_normal());
+        for (const EditedQuestion& question : quiz_.questions) {
+            for (const Language language : {Language::English, Language::Russian}) {
+                const QString& name = question.PictureIn(language);
+                const auto file = name.isEmpty() ? std::nullopt : FindPicture(*pictures_, name);
+                if (!file)
+                    continue;
+                const fs::path relative = file->lexically_relative(from).lexically_normal();
+                if (relative.empty() || *relative.begin() == ".." || !placed.insert(relative).second)
+                    continue;
+                options.copies.emplace_back(relative, *file);
+            }
+        }
     }
     options.nameOf = [&names](std::size_t i) { return names[i]; };
     options.replaceAnotherQuiz = choices.replaceAnotherQuiz;

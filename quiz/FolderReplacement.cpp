@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <vector>
 
@@ -71,6 +72,11 @@ void FolderReplacement::Put(const fs::path& relative, std::string bytes)
     files_[relative.lexically_normal()] = std::move(bytes);
 }
 
+void FolderReplacement::PutCopyOf(const fs::path& relative, fs::path source)
+{
+    copies_[relative.lexically_normal()] = std::move(source);
+}
+
 void FolderReplacement::Step(const std::string& what) const
 {
     if (step_)
@@ -105,6 +111,21 @@ void FolderReplacement::Commit()
             const bool replaced = ::lstat((folder_ / relative).c_str(), &was) == 0 && S_ISREG(was.st_mode);
             WriteFile(copy, relative, bytes, replaced ? (was.st_mode & 07777) : 0644);
         }
+        // Copied byte for byte, one file in memory at a time, and flushed
+        // like the files written.
+        for (const auto& [relative, source] : copies_) {
+            if (files_.count(relative) != 0)
+                continue;
+            if (!fs::exists(copy / relative.parent_path())) {
+                Step("make folder " + relative.parent_path().string());
+                fs::create_directories(copy / relative.parent_path());
+            }
+            std::ifstream in(source, std::ios::binary);
+            const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+            if (!in.is_open() || in.bad())
+                throw FileError("Cannot read " + source.string(), relative);
+            WriteFile(copy, relative, bytes, 0644);
+        }
         Step("flush the copy");
         SyncFolder(copy);
         Swap(copy);
@@ -125,7 +146,7 @@ void FolderReplacement::Fill(const fs::path& from, const fs::path& to, const fs:
     std::error_code error;
     for (const fs::directory_entry& entry : fs::directory_iterator(from, error)) {
         const fs::path name = relative / entry.path().filename();
-        if (files_.count(name.lexically_normal()) != 0)
+        if (files_.count(name.lexically_normal()) != 0 || copies_.count(name.lexically_normal()) != 0)
             continue;
         const fs::path target = to / entry.path().filename();
         std::error_code kind;

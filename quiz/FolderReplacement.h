@@ -31,6 +31,8 @@ public:
     // A file to put at this path inside the folder, with the old file's
     // permissions where there was one.
     void Put(const std::filesystem::path& relative, std::string bytes);
+    // A copy of a file from elsewhere (another quiz's picture) to put at this path.
+    void PutCopyOf(const std::filesystem::path& relative, std::filesystem::path source);
 
     // A file that could not be written, by its path inside the folder.
     struct FileError : std::runtime_error {
@@ -60,6 +62,7 @@ private:
     StepHook step_;
     WriteBytes write_;
     std::map<std::filesystem::path, std::string> files_;
+    std::map<std::filesystem::path, std::filesystem::path> copies_;
 };
 
 }  // namespace pelnora

@@ -267,6 +267,10 @@ QuizDocument::SaveStop QuizDocument::Save(const fs::path& quizFolder, const Save
         replacement.Put(picture.inPictureFolder, picture.jpeg.toStdString());
         anything = true;
     }
+    for (const auto& [inPictureFolder, file] : options.copies) {
+        replacement.PutCopyOf(inPictureFolder, file);
+        anything = true;
+    }
     std::array<std::string, 2> bytes;
     for (const Language language : {Language::English, Language::Russian}) {
         const FileForm& form = Form(language);

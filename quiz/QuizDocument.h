@@ -70,6 +70,9 @@ struct QuizPictureFile {
 
 struct QuizSaveOptions {
     std::vector<QuizPictureFile> pictures;  // written with the question files
+    // Pictures of the quiz's old folder copied into a new one: the place in
+    // the new picture folder ("owl.jpg"), and the file.
+    std::vector<std::pair<std::filesystem::path, std::filesystem::path>> copies;
     QuizNameOf nameOf;
     bool replaceAnotherQuiz = false;
     bool overwriteChangesOnDisk = false;

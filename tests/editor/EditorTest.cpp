@@ -1,8 +1,8 @@
 #include "JpegFixtures.h"
+#include "EditorTestMain.h"
 #include "TempFolder.h"
 #include "editor/EditorWindow.h"
 #include "editor/PictureCrop.h"
-#include "platform/Fonts.h"
 
 #include <QClipboard>
 #include <QDropEvent>
@@ -13,7 +13,6 @@
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QMimeData>
-#include <QStandardPaths>
 #include <QTest>
 #include <QUrl>
 
@@ -501,11 +500,7 @@ private:
 
 int main(int argc, char** argv)
 {
-    QStandardPaths::setTestModeEnabled(true);
-    QApplication application(argc, argv);
-    pelnora::platform::InstallFontSubstitutions();
-    EditorTest test;
-    return QTest::qExec(&test, argc, argv);
+    return RunEditorTest<EditorTest>(argc, argv);
 }
 
 #include "EditorTest.moc"
