@@ -35,9 +35,24 @@ private:
     std::map<std::string, std::string> byFoldedName_;  // the first name, in byte order, of each folded form
 };
 
-// A picture among a quiz's files, given as paths below the picture folder
-// with '/' between folders ("owl.jpg", "sub/owl.jpg"): the path of its file,
-// or nothing. "sub\owl" is owl.jpg in the folder sub.
+// The folders below a quiz's picture folder, as whoever holds the files
+// lists them: the names in the folder at `path` ("" for the picture folder,
+// "birds/small" below it). A folder that is not there has no names.
+class PictureFolders {
+public:
+    virtual ~PictureFolders() = default;
+    virtual const PictureNames& Files(const std::string& path) const = 0;
+    virtual const PictureNames& Folders(const std::string& path) const = 0;
+};
+
+// The file a picture name opens, as a path below the picture folder with
+// '/' between folders ("owl.jpg", "sub/owl.jpg"), or nothing. The name as
+// written in a UTF-8 file is tried first. "sub\owl" is owl.jpg in the
+// folder sub.
+std::optional<std::string> FindPicture(const PictureFolders& folders, const std::string& pictureName,
+                                       const std::string& nameAsWritten);
+
+// The same, among a quiz's files given as such paths.
 std::optional<std::string> FindPicture(const std::vector<std::string>& files, const std::string& pictureName,
                                        const std::string& nameAsWritten, const CaseFold& fold);
 

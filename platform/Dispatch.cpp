@@ -1,5 +1,6 @@
 #include "platform/Dispatch.h"
 
+#include "engine/ErrorBoxText.h"
 #include "platform/Desktop.h"
 #include "platform/Application.h"
 
@@ -7,13 +8,6 @@
 #include <exception>
 
 namespace pelnora::platform {
-
-std::string WithTerminatingPeriod(const std::string& message)
-{
-    if (message.empty() || static_cast<unsigned char>(message.back()) <= 0x2E)
-        return message;
-    return message + '.';
-}
 
 void ShowErrorBox(const std::string& message) noexcept
 {

@@ -26,10 +26,6 @@ QMetaObject::Connection ConnectHandler(Sender* sender, Signal signal, const QObj
     return QObject::connect(sender, signal, context, [handler = std::move(handler)] { Dispatch(handler); });
 }
 
-// The error box text: the message with a full stop added, unless it is empty
-// or already ends in a character whose code is 0x2E ('.') or less.
-std::string WithTerminatingPeriod(const std::string& message);
-
 // Shows the error box (Windows-1251) for an exception that ended a handler.
 void ShowErrorBox(const std::string& message) noexcept;
 

@@ -1,7 +1,8 @@
 #include "quiz/PictureIndex.h"
 
 #include "engine/QuizFiles.h"
-#include "platform/Cp1251.h"
+
+#include <QString>
 
 #include <sys/stat.h>
 
@@ -18,33 +19,6 @@ PictureIndex::PictureIndex(fs::path pictureFolder)
     Listed("");
 }
 
-void PictureIndex::Names::Fold()
-{
-    // In byte order, so the first name of each folded form is kept.
-    for (const std::string& name : names) {
-        const QString asUtf8 = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
-        for (const QString& key : {asUtf8.toCaseFolded(), platform::FromCp1251(name).toCaseFolded()}) {
-            if (!byFoldedName.contains(key))
-                byFoldedName.insert(key, name);
-        }
-    }
-}
-
-std::optional<std::string> PictureIndex::Names::Match(const std::string& name, bool windowsName) const
-{
-    if (!windowsName)
-        return names.contains(name) ? std::optional(name) : std::nullopt;
-    const QString wanted = platform::FromCp1251(name);
-    if (std::string asUtf8 = wanted.toStdString(); names.contains(asUtf8))
-        return asUtf8;
-    if (names.contains(name))
-        return name;
-    const auto folded = byFoldedName.constFind(wanted.toCaseFolded());
-    if (folded != byFoldedName.constEnd())
-        return *folded;
-    return std::nullopt;
-}
-
 namespace {
 
 std::optional<std::pair<long long, long long>> Modified(const fs::path& folder)
@@ -55,7 +29,38 @@ std::optional<std::pair<long long, long long>> Modified(const fs::path& folder)
     return std::pair<long long, long long>(facts.st_mtim.tv_sec, facts.st_mtim.tv_nsec);
 }
 
+std::string QtFold(const std::string& utf8)
+{
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())).toCaseFolded().toStdString();
+}
+
 }  // namespace
+
+// The listed folders as the engine's rule walks them.
+class PictureIndex::Listing final : public PictureFolders {
+public:
+    Listing(const PictureIndex& index, bool linkedOutside, bool lookAgain)
+        : index_(index)
+        , linkedOutside_(linkedOutside)
+        , lookAgain_(lookAgain)
+    {
+    }
+
+    const PictureNames& Files(const std::string& path) const override
+    {
+        const Folder& folder = index_.Listed(path, lookAgain_);
+        return linkedOutside_ ? folder.linkedOutside : folder.files;
+    }
+    const PictureNames& Folders(const std::string& path) const override
+    {
+        return index_.Listed(path, lookAgain_).folders;
+    }
+
+private:
+    const PictureIndex& index_;
+    bool linkedOutside_;
+    bool lookAgain_;
+};
 
 const PictureIndex::Folder& PictureIndex::Listed(const std::string& relative, bool lookAgain) const
 {
@@ -68,51 +73,33 @@ const PictureIndex::Folder& PictureIndex::Listed(const std::string& relative, bo
     folder = Folder{};
     // Taken before the listing: a change during it is seen at the next look.
     folder.modified = Modified(path);
+    std::set<std::string> files;
+    std::set<std::string> linkedOutside;
+    std::set<std::string> folders;
     std::error_code error;
     for (fs::directory_iterator it(path, error), end; !error && it != end; it.increment(error)) {
         std::error_code ignored;
         const std::string name = it->path().filename().string();
         if (it->is_directory(ignored)) {
             if (quiz_.Holds(it->path()))
-                folder.folders.names.insert(name);
+                folders.insert(name);
         } else if (it->is_regular_file(ignored)) {
-            (quiz_.Holds(it->path()) ? folder.files : folder.linkedOutside).names.insert(name);
+            (quiz_.Holds(it->path()) ? files : linkedOutside).insert(name);
         }
     }
-    folder.files.Fold();
-    folder.linkedOutside.Fold();
-    folder.folders.Fold();
+    folder.files = PictureNames(std::move(files), QtFold);
+    folder.linkedOutside = PictureNames(std::move(linkedOutside), QtFold);
+    folder.folders = PictureNames(std::move(folders), QtFold);
     return folder;
-}
-
-std::optional<fs::path> PictureIndex::Walk(const std::string& pictureName, bool windowsName, bool linkedOutside,
-                                           bool lookAgain) const
-{
-    const auto place = PicturePlaceOf(pictureName);
-    if (!place)
-        return std::nullopt;
-    std::string relative;
-    for (const std::string& wanted : place->folders) {
-        const auto found = Listed(relative, lookAgain).folders.Match(wanted, windowsName);
-        if (!found)
-            return std::nullopt;
-        relative += (relative.empty() ? "" : "/") + *found;
-    }
-    const Folder& folder = Listed(relative, lookAgain);
-    const auto found = (linkedOutside ? folder.linkedOutside : folder.files).Match(place->fileName, windowsName);
-    if (!found)
-        return std::nullopt;
-    return relative.empty() ? folder_ / *found : folder_ / relative / *found;
 }
 
 std::optional<fs::path> PictureIndex::Search(const std::string& pictureName, const std::string& nameAsWritten,
                                              bool linkedOutside, bool lookAgain) const
 {
-    if (!nameAsWritten.empty()) {
-        if (auto found = Walk(nameAsWritten, false, linkedOutside, lookAgain))
-            return found;
-    }
-    return Walk(pictureName, true, linkedOutside, lookAgain);
+    const auto found = FindPicture(Listing(*this, linkedOutside, lookAgain), pictureName, nameAsWritten);
+    if (!found)
+        return std::nullopt;
+    return folder_ / *found;
 }
 
 std::optional<fs::path> PictureIndex::Find(const std::string& pictureName, const std::string& nameAsWritten) const

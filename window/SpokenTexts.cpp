@@ -1,5 +1,8 @@
 #include "window/SpokenTexts.h"
 
+#include "platform/Cp1251.h"
+#include "window/Texts.h"
+
 namespace pelnora::texts {
 
 namespace {
@@ -66,7 +69,7 @@ QString WrongAnswersBar(Language language)
 
 QString PlayAgain(Language language)
 {
-    return Pick(language, "Play again", "Играть снова");
+    return platform::FromCp1251(PlayAgainCaption(language));
 }
 
 }  // namespace pelnora::texts

@@ -144,6 +144,12 @@ std::string MarkSpoken(Language language, int mark)
     return Pick(language, "Your mark: ", kRussian.view()) + MarkText(mark);
 }
 
+std::string PlayAgainCaption(Language language)
+{
+    static constexpr Cp1251Literal kRussian{"Играть снова"};
+    return Pick(language, "Play again", kRussian.view());
+}
+
 std::string WebDomain()
 {
     return PELNORA_WEB_DOMAIN;

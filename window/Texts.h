@@ -53,6 +53,8 @@ std::string WrongOutcome(Language language);
 std::string TheRightAnswer(Language language);
 // The mark at the end, read aloud.
 std::string MarkSpoken(Language language, int mark);
+// The control that plays the quiz again.
+std::string PlayAgainCaption(Language language);
 
 // The maker's web site: its domain as shown, and the address opened.
 std::string WebDomain();

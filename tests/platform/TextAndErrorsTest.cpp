@@ -47,39 +47,6 @@ TEST(Cp1251, MnemonicsReadAsTheirLetters)
     EXPECT_EQ(WithoutMnemonics(QStringLiteral("End&")), QStringLiteral("End&"));
 }
 
-struct PeriodCase {
-    std::string message;
-    std::string shown;
-};
-
-void PrintTo(const PeriodCase& c, std::ostream* out)
-{
-    *out << '"';
-    for (const char byte : c.message) {
-        if (static_cast<unsigned char>(byte) < 0x80)
-            *out << byte;
-        else
-            *out << "\\x" << std::hex << static_cast<int>(static_cast<unsigned char>(byte)) << std::dec;
-    }
-    *out << '"';
-}
-
-class ErrorBoxText : public ::testing::TestWithParam<PeriodCase> {};
-
-TEST_P(ErrorBoxText, AddsAFullStopOnlyAfterCharactersAboveThePeriod)
-{
-    EXPECT_EQ(WithTerminatingPeriod(GetParam().message), GetParam().shown);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Dispatch, ErrorBoxText,
-    ::testing::Values(PeriodCase{"", ""}, PeriodCase{"Failed", "Failed."}, PeriodCase{"Done.", "Done."},
-                      PeriodCase{"a,", "a,"}, PeriodCase{"a-", "a-"}, PeriodCase{"(a)", "(a)"},
-                      PeriodCase{"Stop!", "Stop!"}, PeriodCase{"trailing ", "trailing "},
-                      PeriodCase{"slash/", "slash/."}, PeriodCase{"'0'", "'0'"},
-                      PeriodCase{"'abc' is not a valid integer value", "'abc' is not a valid integer value."},
-                      PeriodCase{"\xCE\xF8\xE8\xE1\xEA\xE0", "\xCE\xF8\xE8\xE1\xEA\xE0."}));
-
 TEST(Dispatch, AnExceptionEndsTheHandlerShowsTheErrorBoxAndTheProgramGoesOn)
 {
     testing::ScopedRecordingDesktop desktop;

@@ -39,9 +39,7 @@ export function showMessage(title: string, text: string): Promise<void> {
   return show(title, text, "message");
 }
 
-// The error box ends its message with a full stop unless it ends in one
-// already, or in any character up to it (a comma, a bracket, a blank...).
-export function showError(title: string, message: string): Promise<void> {
-  const last = message.length > 0 ? message.charCodeAt(message.length - 1) : 0;
-  return show(title, message.length === 0 || last <= 0x2e ? message : `${message}.`, "error");
+// `text` is the box's whole text, its full stop already added by the engine.
+export function showError(title: string, text: string): Promise<void> {
+  return show(title, text, "error");
 }

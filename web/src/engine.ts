@@ -46,6 +46,7 @@ export interface Texts {
   rightOutcome: string;
   wrongOutcome: string;
   theRightAnswer: string;
+  playAgain: string;
 }
 
 export interface Quiz {
@@ -71,6 +72,8 @@ export interface Engine {
   Game: new (quiz: Quiz) => Game;
   texts(language: LanguageCode): Texts;
   markSpoken(language: LanguageCode, mark: number): string;
+  // The error box's text for a message: a full stop added as the desktop does.
+  errorBoxText(message: string): string;
 }
 
 export async function loadEngine(): Promise<Engine> {

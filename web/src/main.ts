@@ -287,7 +287,7 @@ class Page {
     const page = pageTexts(shown);
     this.openButton.textContent = page.openQuiz;
     this.openButton.disabled = false;
-    this.playAgainButton.textContent = page.playAgain;
+    this.playAgainButton.textContent = texts.playAgain;
     this.playAgainButton.disabled = !view.begun;
     this.playAgainButton.classList.toggle("prominent", ended);
     this.speakerButton.textContent = this.readAloud.on ? page.readAloudOn : page.readAloudOff;
@@ -400,7 +400,7 @@ class Page {
       if (view.problem === "questionFilesMissing")
         await showMessage(title, this.texts("ru").questionFilesMissing);
       else if (view.problem === "error")
-        await showError(title, view.problemText);
+        await showError(title, this.engine.errorBoxText(view.problemText));
       this.focusedPhase = "";
       this.render();
     } finally {
@@ -453,7 +453,7 @@ class Page {
       await this.start(quiz);
     } catch (error) {
       this.note.textContent = "";
-      await showError(title, error instanceof OpenError ? error.message : String(error));
+      await showError(title, this.engine.errorBoxText(error instanceof OpenError ? error.message : String(error)));
     }
   }
 

@@ -1,10 +1,10 @@
 // The texts of the browser's own controls, which the desktop window has no
-// need of (it has keys and a menu for them).
+// need of (it has keys and a menu for them). A text the desktop has comes
+// from the engine instead.
 import type { LanguageCode } from "./engine";
 
 const english = {
   openQuiz: "Open a quiz",
-  playAgain: "Play again",
   readAloud: "Read aloud",
   readAloudOn: "🔊 Read aloud",
   readAloudOff: "🔇 Read aloud",
@@ -24,7 +24,6 @@ const english = {
 
 const russian: typeof english = {
   openQuiz: "Открыть викторину",
-  playAgain: "Играть снова",
   readAloud: "Читать вслух",
   readAloudOn: "🔊 Читать вслух",
   readAloudOff: "🔇 Читать вслух",

@@ -1,6 +1,7 @@
 // The engine as the browser page sees it: one game, its view as a plain
 // object of UTF-8 texts, and the program's own texts.
 #include "engine/Cp1251Codec.h"
+#include "engine/ErrorBoxText.h"
 #include "engine/PictureNames.h"
 #include "engine/QuizGame.h"
 #include "engine/QuizFiles.h"
@@ -167,12 +168,19 @@ val Texts(const std::string& languageName)
     out.set("rightOutcome", Shown(texts::RightOutcome(language)));
     out.set("wrongOutcome", Shown(texts::WrongOutcome(language)));
     out.set("theRightAnswer", Shown(texts::TheRightAnswer(language)));
+    out.set("playAgain", Shown(texts::PlayAgainCaption(language)));
     return out;
 }
 
 std::string MarkSpoken(const std::string& language, int mark)
 {
     return Shown(texts::MarkSpoken(LanguageOf(language), mark));
+}
+
+// The error box's text for a message (UTF-8): the desktop's full-stop rule.
+std::string ErrorBoxText(const std::string& message)
+{
+    return WithTerminatingPeriod(message);
 }
 
 }  // namespace
@@ -194,4 +202,5 @@ EMSCRIPTEN_BINDINGS(pelnora)
         .function("pictureFile", &WebGame::PictureFile);
     function("texts", &Texts);
     function("markSpoken", &MarkSpoken);
+    function("errorBoxText", &ErrorBoxText);
 }
