@@ -48,9 +48,16 @@ std::string AsString(const testing::Bytes& bytes)
     return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
 
+// The photos added, their thumbnails and the question's picture shown.
+bool Shown(const editor::EditorWindow& window)
+{
+    return window.ListModel().ThumbnailsDone() && !window.Previewing() && !window.Adding();
+}
+
+// And the checker done too.
 bool Idle(const editor::EditorWindow& window)
 {
-    return window.ListModel().ThumbnailsDone() && !window.Checking() && !window.Adding();
+    return Shown(window) && !window.Checking();
 }
 
 // Opening, typing ten letters and saving one quiz, each with its worst stall.
@@ -159,12 +166,13 @@ int main(int argc, char** argv)
     }
     window.OpenQuiz(QString::fromStdString((work / "quiz").string()));
     const bench::Stall one = bench::MeasureStall([&] { window.AddPictures({photos.front()}); },
-                                                 [&] { return window.Document().Count() == 1 && Idle(window); });
+                                                 [&] { return window.Document().Count() == 1 && Shown(window); });
     std::printf("one 12 MP photo added: in the list with its thumbnail after %.0f ms (target at most 300), worst "
                 "stall %.1f ms\n",
                 one.totalMs, one.worstMs);
+    bench::MeasureStall([] {}, [&] { return Idle(window); });
     const bench::Stall fifty = bench::MeasureStall([&] { window.AddPictures(photos); },
-                                                   [&] { return window.Document().Count() == 51 && Idle(window); });
+                                                   [&] { return window.Document().Count() == 51 && Shown(window); });
     std::printf("50 photos at once: all in the list after %.0f ms (target at most 8000), worst stall %.1f ms (target "
                 "at most 50)\n",
                 fifty.totalMs, fifty.worstMs);

@@ -8,8 +8,12 @@
 #include "platform/JpegEncoder.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
+#include <QFutureWatcher>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
+#include <exception>
 #include <stdexcept>
 
 namespace pelnora::editor {
@@ -89,6 +93,9 @@ void EditorDocument::Watch()
 
 void EditorDocument::DiskChanged()
 {
+    // A save of ours under way: watched again when it is done.
+    if (saving_)
+        return;
     const std::vector<Language> changed = quiz_.ChangedOnDisk();
     // A file replaced by a rename is no longer watched: watch it again.
     Watch();
@@ -291,7 +298,9 @@ QuizDocument::SaveStop EditorDocument::Save(const fs::path& quizFolder, const Sa
         for (const std::string& folder : place->folders)
             relative /= folder;
         relative /= place->fileName;
-        options.pictures.push_back({relative, platform::EncodeJpeg(Cropped(*question.photo, question.square))});
+        // Encoded on the saving thread, from what the photo is now.
+        options.pictures.push_back(
+            {relative, [photo = question.photo, square = question.square] { return platform::EncodeJpeg(Cropped(*photo, square)); }});
         pictureOf[relative.lexically_normal()] = static_cast<int>(i);
     }
     // Saved elsewhere (a copy, another folder), the quiz takes its pictures along.
@@ -320,29 +329,66 @@ QuizDocument::SaveStop EditorDocument::Save(const fs::path& quizFolder, const Sa
     options.loseLetters = choices.loseLetters;
     options.step = choices.step;
     options.write = choices.write;
-    QuizDocument::SaveStop stop = QuizDocument::SaveStop::None;
+    QuizDocument::PreparedSave prepared;
+    const QuizDocument::SaveStop stop = quiz_.PrepareSave(quizFolder, options, prepared);
+    if (stop != QuizDocument::SaveStop::None)
+        return stop;
+    // What the save names each photo, taken now: the questions may change
+    // while the files are written.
+    std::vector<std::pair<std::shared_ptr<const QImage>, Written>> named;
+    for (std::size_t i = 0; i < quiz_.questions.size(); ++i) {
+        const EditedQuestion& question = quiz_.questions[i];
+        if (question.photo)
+            named.push_back({question.photo, {names[i], question.square, quizFolder}});
+    }
+    const int savedIndex = undo_.index();
     try {
-        stop = quiz_.Save(quizFolder, options);
+        WriteOffThisThread(prepared);
     } catch (const FolderReplacement::FileError& error) {
         const auto question = pictureOf.find(error.file);
         if (question == pictureOf.end())
             throw;
         throw std::runtime_error(Tr("Question %1 (%2): ").arg(question->second + 1).arg(names[static_cast<std::size_t>(question->second)]).toStdString() + error.what());
     }
-    if (stop != QuizDocument::SaveStop::None)
-        return stop;
-    for (std::size_t i = 0; i < quiz_.questions.size(); ++i) {
-        const EditedQuestion& question = quiz_.questions[i];
-        if (question.photo)
-            written_[question.photo] = {names[i], question.square, quizFolder};
-    }
+    quiz_.AdoptSave(prepared);
+    for (auto& [photo, written] : named)
+        written_[photo] = std::move(written);
     pictures_.emplace(pictureFolder);
-    undo_.setClean();
+    // An edit that came while writing (photos done adding) is not on disk.
+    if (undo_.index() == savedIndex)
+        undo_.setClean();
+    else
+        undo_.resetClean();
     toldOfChange_ = false;
     Watch();
     emit Saved(QString::fromStdString(quizFolder.string()));
     emit Changed();
     return stop;
+}
+
+// Encoding new pictures and flushing every file takes long enough to
+// freeze the window: it runs on a worker while the window's events go on,
+// except the parent's input, which waits until the save is done.
+void EditorDocument::WriteOffThisThread(QuizDocument::PreparedSave& prepared)
+{
+    saving_ = true;
+    std::exception_ptr failure;
+    QEventLoop loop;
+    QFutureWatcher<void> writing;
+    connect(&writing, &QFutureWatcher<void>::finished, &loop, &QEventLoop::quit);
+    writing.setFuture(QtConcurrent::run([&prepared, &failure] {
+        try {
+            prepared.Write();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    }));
+    if (!writing.isFinished())
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    writing.waitForFinished();
+    saving_ = false;
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 void EditorDocument::PutAnswer(int question, Language language, int row, const QString& text, bool copied)

@@ -86,6 +86,8 @@ public:
     // writing failed, naming the file and, for a picture, the question.
     QuizDocument::SaveStop Save(const std::filesystem::path& quizFolder, const SaveChoices& choices);
     QuizDocument::SaveStop Save(const std::filesystem::path& quizFolder) { return Save(quizFolder, SaveChoices{}); }
+    // A save is writing its files (the window's events go on meanwhile).
+    bool Saving() const { return saving_; }
 
     // Used by the undo commands: the changes themselves, told to the listeners.
     void PutAnswer(int question, Language language, int row, const QString& text, bool copied);
@@ -124,6 +126,7 @@ private:
     void Adopt(QuizDocument quiz);
     void Watch();
     void DiskChanged();
+    void WriteOffThisThread(QuizDocument::PreparedSave& prepared);
 
     struct Written {
         QString name;
@@ -138,6 +141,7 @@ private:
     std::map<std::shared_ptr<const QImage>, Written> written_;
     QFileSystemWatcher watcher_;
     bool toldOfChange_ = false;
+    bool saving_ = false;
 };
 
 }  // namespace pelnora::editor

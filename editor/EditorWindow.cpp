@@ -121,6 +121,16 @@ EditorWindow::EditorWindow()
             CheckInBackground();
         }
     });
+    connect(&preview_, &QFutureWatcher<QImage>::finished, this, [this] {
+        if (nextPreview_) {
+            preview_.setFuture(QtConcurrent::run(std::move(nextPreview_)));
+            nextPreview_ = nullptr;
+            return;
+        }
+        const QImage shown = preview_.result();
+        if (pictureWanted_)
+            picture_->setPixmap(shown.isNull() ? QPixmap() : QPixmap::fromImage(shown));
+    });
     connect(&document_.UndoStack(), &QUndoStack::cleanChanged, this,
             [this] { setWindowModified(document_.Modified()); });
     connect(&document_, &EditorDocument::Changed, this, [this] {
@@ -197,6 +207,7 @@ EditorWindow::~EditorWindow()
     document_.UndoStack().disconnect();
     CancelAdding();
     checking_.waitForFinished();
+    preview_.waitForFinished();
 }
 
 void EditorWindow::BuildStartPage()
@@ -502,16 +513,33 @@ void EditorWindow::ShowPicture(int index)
 {
     const bool valid = index >= 0 && index < document_.Count();
     const EditedQuestion* question = valid ? &document_.Questions()[static_cast<std::size_t>(index)] : nullptr;
-    QImage shown;
-    if (question && question->photo) {
-        shown = NewPictureAsTheGameShows(*question->photo, question->square, kPictureAreaSide);
-    } else if (question && document_.Pictures()) {
-        const auto file = FindPicture(*document_.Pictures(), question->picture);
-        shown = SavedPictureAsTheGameShows(file ? file->string() : std::string(), kPictureAreaSide);
-    }
-    picture_->setPixmap(shown.isNull() ? QPixmap() : QPixmap::fromImage(shown));
     crop_->SetPhoto(question && question->photo ? *question->photo : QImage(), question ? question->square : QRect());
     cropAgain_->setVisible(question && !question->photo && !question->picture.isEmpty());
+    // Decoding a 12-megapixel picture would hold the window up: a worker
+    // makes it, and the last one asked for is shown.
+    std::function<QImage()> make;
+    if (question && question->photo) {
+        make = [photo = question->photo, square = question->square] {
+            return NewPictureAsTheGameShows(*photo, square, kPictureAreaSide);
+        };
+    } else if (question && document_.Pictures()) {
+        const auto file = FindPicture(*document_.Pictures(), question->picture);
+        make = [file = file ? file->string() : std::string()] {
+            return SavedPictureAsTheGameShows(file, kPictureAreaSide);
+        };
+    }
+    if (!make) {
+        picture_->setPixmap(QPixmap());
+        pictureWanted_ = false;
+        nextPreview_ = nullptr;
+        return;
+    }
+    pictureWanted_ = true;
+    if (preview_.isRunning()) {
+        nextPreview_ = std::move(make);
+        return;
+    }
+    preview_.setFuture(QtConcurrent::run(std::move(make)));
 }
 
 void EditorWindow::ShowEmptyLines()
@@ -869,6 +897,7 @@ void EditorWindow::ShowFindings(const checker::CheckReport& report)
             group->setExpanded(true);
         }
         auto* item = new QTreeWidgetItem(group, {finding.text});
+        item->setToolTip(0, finding.text);  // a long one is cut at the panel's edge
         item->setData(0, Qt::UserRole, finding.question);
     }
 }
@@ -892,6 +921,11 @@ bool EditorWindow::AskToSave()
 
 void EditorWindow::closeEvent(QCloseEvent* event)
 {
+    // Asked again once the save under way is done.
+    if (document_.Saving()) {
+        event->ignore();
+        return;
+    }
     if (AskToSave()) {
         CancelAdding();
         event->accept();

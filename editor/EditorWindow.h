@@ -10,6 +10,7 @@
 #include <array>
 #include <atomic>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -54,6 +55,8 @@ public:
     bool Adding() const;
     // The checker is at work on a worker thread.
     bool Checking() const { return checking_.isRunning() || checkSoon_.isActive(); }
+    // The question's picture is being made.
+    bool Previewing() const { return preview_.isRunning(); }
 
     EditorDocument& Document() { return document_; }
     const std::vector<EditedQuestion>& Questions() const { return document_.Questions(); }
@@ -128,6 +131,10 @@ private:
     QFutureWatcher<std::shared_ptr<Added>> adding_;
     std::shared_ptr<std::atomic_bool> stopAdding_;
     QFutureWatcher<checker::CheckReport> checking_;
+    // The question's picture as the child sees it, made on a worker.
+    QFutureWatcher<QImage> preview_;
+    std::function<QImage()> nextPreview_;
+    bool pictureWanted_ = false;
     bool checkAgain_ = false;
 };
 

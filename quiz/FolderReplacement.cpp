@@ -69,7 +69,12 @@ FolderReplacement::FolderReplacement(fs::path folder, StepHook step, WriteBytes 
 
 void FolderReplacement::Put(const fs::path& relative, std::string bytes)
 {
-    files_[relative.lexically_normal()] = std::move(bytes);
+    PutMade(relative, [bytes = std::move(bytes)] { return bytes; });
+}
+
+void FolderReplacement::PutMade(const fs::path& relative, MakeBytes make)
+{
+    files_[relative.lexically_normal()] = std::move(make);
 }
 
 void FolderReplacement::PutCopyOf(const fs::path& relative, fs::path source)
@@ -102,14 +107,14 @@ void FolderReplacement::Commit()
         ::chmod(copy.c_str(), existed ? (old.st_mode & 07777) : 0755);
         if (existed)
             Fill(folder_, copy, {});
-        for (const auto& [relative, bytes] : files_) {
+        for (const auto& [relative, make] : files_) {
             if (!fs::exists(copy / relative.parent_path())) {
                 Step("make folder " + relative.parent_path().string());
                 fs::create_directories(copy / relative.parent_path());
             }
             struct stat was {};
             const bool replaced = ::lstat((folder_ / relative).c_str(), &was) == 0 && S_ISREG(was.st_mode);
-            WriteFile(copy, relative, bytes, replaced ? (was.st_mode & 07777) : 0644);
+            WriteFile(copy, relative, make(), replaced ? (was.st_mode & 07777) : 0644);
         }
         // Copied byte for byte, one file in memory at a time, and flushed
         // like the files written.

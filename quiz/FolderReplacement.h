@@ -31,6 +31,9 @@ public:
     // A file to put at this path inside the folder, with the old file's
     // permissions where there was one.
     void Put(const std::filesystem::path& relative, std::string bytes);
+    // The same, its bytes made when the file is written (by Commit's thread).
+    using MakeBytes = std::function<std::string()>;
+    void PutMade(const std::filesystem::path& relative, MakeBytes make);
     // A copy of a file from elsewhere (another quiz's picture) to put at this path.
     void PutCopyOf(const std::filesystem::path& relative, std::filesystem::path source);
 
@@ -61,7 +64,7 @@ private:
     std::filesystem::path folder_;
     StepHook step_;
     WriteBytes write_;
-    std::map<std::filesystem::path, std::string> files_;
+    std::map<std::filesystem::path, MakeBytes> files_;
     std::map<std::filesystem::path, std::filesystem::path> copies_;
 };
 

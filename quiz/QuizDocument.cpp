@@ -250,6 +250,18 @@ std::string QuizDocument::FreePictureName(const QString& answer, const fs::path&
 
 QuizDocument::SaveStop QuizDocument::Save(const fs::path& quizFolder, const SaveOptions& options)
 {
+    PreparedSave prepared;
+    const SaveStop stop = PrepareSave(quizFolder, options, prepared);
+    if (stop != SaveStop::None)
+        return stop;
+    prepared.Write();
+    AdoptSave(prepared);
+    return SaveStop::None;
+}
+
+QuizDocument::SaveStop QuizDocument::PrepareSave(const fs::path& quizFolder, const SaveOptions& options,
+                                                 PreparedSave& prepared) const
+{
     if (!options.replaceAnotherQuiz && AnotherQuizIn(quizFolder))
         return SaveStop::AnotherQuizThere;
     std::error_code error;
@@ -260,40 +272,52 @@ QuizDocument::SaveStop QuizDocument::Save(const fs::path& quizFolder, const Save
                                  !LostLetters(Language::Russian, options.nameOf).isEmpty()))
         return SaveStop::WouldLoseLetters;
 
-    const fs::path pictures = RealPictureFolder(quizFolder);
-    FolderReplacement replacement(pictures, options.step, options.write);
+    prepared.quizFolder_ = quizFolder;
+    prepared.pictureFolder_ = RealPictureFolder(quizFolder);
+    auto replacement = std::make_unique<FolderReplacement>(prepared.pictureFolder_, options.step, options.write);
     bool anything = false;
     for (const PictureFile& picture : options.pictures) {
-        replacement.Put(picture.inPictureFolder, picture.jpeg.toStdString());
+        replacement->PutMade(picture.inPictureFolder, [make = picture.jpeg] { return make().toStdString(); });
         anything = true;
     }
     for (const auto& [inPictureFolder, file] : options.copies) {
-        replacement.PutCopyOf(inPictureFolder, file);
+        replacement->PutCopyOf(inPictureFolder, file);
         anything = true;
     }
-    std::array<std::string, 2> bytes;
     for (const Language language : {Language::English, Language::Russian}) {
         const FileForm& form = Form(language);
-        std::string& encoded = bytes[language == Language::English ? 0 : 1];
+        std::string& encoded = prepared.bytes_[language == Language::English ? 0 : 1];
         encoded = Encoded(language, options.nameOf);
         if (sameFolder && form.existed && encoded == form.savedBytes &&
             FileExists(QuestionFilePath(quizFolder, language)))
             continue;  // unchanged: not a byte is written
-        replacement.Put(QuestionFileInQuiz(language).filename(), encoded);
+        replacement->Put(QuestionFileInQuiz(language).filename(), encoded);
         anything = true;
     }
-    if (!anything)
-        return SaveStop::None;
-    FolderReplacement::Recover(pictures);
-    replacement.Commit();
-    folder_ = quizFolder;
+    if (anything)
+        prepared.replacement_ = std::move(replacement);
+    return SaveStop::None;
+}
+
+void QuizDocument::PreparedSave::Write()
+{
+    if (!replacement_)
+        return;
+    FolderReplacement::Recover(pictureFolder_);
+    replacement_->Commit();
+}
+
+void QuizDocument::AdoptSave(const PreparedSave& prepared)
+{
+    if (!prepared.replacement_)
+        return;
+    folder_ = prepared.quizFolder_;
     for (const Language language : {Language::English, Language::Russian}) {
         FileForm& form = Form(language);
         form.existed = true;
-        form.savedBytes = bytes[language == Language::English ? 0 : 1];
-        form.onDisk = FingerprintOf(QuestionFilePath(quizFolder, language));
+        form.savedBytes = prepared.bytes_[language == Language::English ? 0 : 1];
+        form.onDisk = FingerprintOf(QuestionFilePath(prepared.quizFolder_, language));
     }
-    return SaveStop::None;
 }
 
 }  // namespace pelnora

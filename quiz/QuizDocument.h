@@ -65,7 +65,8 @@ using QuizNameOf = std::function<QString(std::size_t question)>;
 
 struct QuizPictureFile {
     std::filesystem::path inPictureFolder;  // "owl.jpg", "sub/owl.jpg"
-    QByteArray jpeg;
+    // Made when the save writes it, on the thread that writes.
+    std::function<QByteArray()> jpeg;
 };
 
 struct QuizSaveOptions {
@@ -133,6 +134,26 @@ public:
     // std::runtime_error naming what could not be written; the quiz on disk
     // is then as it was.
     SaveStop Save(const std::filesystem::path& quizFolder, const SaveOptions& options = {});
+
+    // The same save in three steps, so that the writing can run on a worker
+    // while the window goes on: PrepareSave and AdoptSave on the thread
+    // that owns the document, Write on any thread in between.
+    class PreparedSave final {
+    public:
+        // Throws as Save does; the quiz on disk is then as it was.
+        void Write();
+
+    private:
+        friend class QuizDocument;
+        std::filesystem::path quizFolder_;
+        std::filesystem::path pictureFolder_;
+        std::unique_ptr<FolderReplacement> replacement_;  // none: nothing to write
+        std::array<std::string, 2> bytes_;               // English, Russian
+    };
+    SaveStop PrepareSave(const std::filesystem::path& quizFolder, const SaveOptions& options,
+                         PreparedSave& prepared) const;
+    // After Write: the quiz lives in that folder, its files as written.
+    void AdoptSave(const PreparedSave& prepared);
 
     // A picture name made from an answer: ASCII letters, digits and
     // hyphens, short enough for any file system, not yet taken in the

@@ -18,7 +18,10 @@
 
 #include <sys/stat.h>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
+#include <thread>
 #include <fstream>
 
 using namespace pelnora;
@@ -310,6 +313,39 @@ private slots:
         QVERIFY(fs::exists(quiz / "ris/grey-owl.jpg"));
         QVERIFY(fs::exists(quiz / "ris/ven.ani"));
         QCOMPARE(window->Findings(), QStringList{"No problems"});
+    }
+
+    // The files are written on a worker: the window's events go on, and an
+    // edit that lands meanwhile is not taken as saved.
+    void aSaveWritesWhileTheWindowGoesOn()
+    {
+        EditorDocument& document = window->Document();
+        window->AddPictures({Photo(*dir, "a.png")});
+        QTRY_COMPARE(document.Count(), 1);
+        SetAnswers(document, 0, Language::English, {"Owl", "Fox", "Cat", "Dog"});
+        SetAnswers(document, 0, Language::Russian, {"Owl", "Fox", "Cat", "Dog"});
+        std::atomic_bool edited = false;
+        EditorDocument::SaveChoices choices;
+        choices.step = [&](const std::string& step) {
+            if (step != "swap")
+                return;
+            // On the window's thread, while this one waits for it.
+            QMetaObject::invokeMethod(&document, [&] {
+                QVERIFY(document.Saving());
+                document.SetAnswer(0, Language::English, 1, "Lynx");
+                edited = true;
+            });
+            for (int i = 0; i < 500 && !edited; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        };
+        QCOMPARE(document.Save(dir->Path() / "quiz", choices), QuizDocument::SaveStop::None);
+        QVERIFY(edited);
+        QVERIFY(!document.Saving());
+        QVERIFY(window->Modified());  // the edit is not on disk
+        QCOMPARE(QuizDocument::Load(dir->Path() / "quiz").questions[0].english[1], QString("Fox"));
+        QVERIFY(window->Save());
+        QVERIFY(!window->Modified());
+        QCOMPARE(QuizDocument::Load(dir->Path() / "quiz").questions[0].english[1], QString("Lynx"));
     }
 
     // Save, undo, redo, save: one picture under one name, as a second save

@@ -63,7 +63,7 @@ QuizPictureFile BluePicture(const std::string& name)
 {
     QImage picture(464, 464, QImage::Format_RGB32);
     picture.fill(qRgb(30, 120, 200));
-    return {name, platform::EncodeJpeg(picture)};
+    return {name, [jpeg = platform::EncodeJpeg(picture)] { return jpeg; }};
 }
 
 TEST(QuizDocumentSafety, QuestionsAfterAnEmptyPictureLineAreKept)

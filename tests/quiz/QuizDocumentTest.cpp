@@ -86,7 +86,8 @@ TEST(QuizDocument, ANewQuizIsWrittenAsTheGameReadsIt)
         question.picture = QString::fromStdString(document.FreePictureName(question.english[0], dir / "ris"));
         QImage picture(464, 464, QImage::Format_RGB32);
         picture.fill(qRgb(30, 120, 200));
-        options.pictures.push_back({question.picture.toStdString() + ".jpg", platform::EncodeJpeg(picture)});
+        options.pictures.push_back(
+            {question.picture.toStdString() + ".jpg", [jpeg = platform::EncodeJpeg(picture)] { return jpeg; }});
         document.questions.push_back(question);
     }
     EXPECT_EQ(document.questions[0].picture, "big-owl");
