@@ -1,6 +1,7 @@
 // The quiz editor with real photos, measured as a parent meets it: opening,
-// typing into and saving a quiz of 60 12-megapixel pictures, one of a
-// 48-megapixel picture and one of 20,000 questions; adding one and fifty
+// typing into and saving the sample quiz of 12 pictures, a quiz of 60
+// 12-megapixel pictures, one of a 48-megapixel picture and one of 20,000
+// questions; adding one and fifty
 // 12-megapixel photos and saving them. Prints each figure beside its
 // target. Run offscreen:
 // QT_QPA_PLATFORM=offscreen build/bench/editor_benchmark
@@ -138,6 +139,10 @@ int main(int argc, char** argv)
                     ms, (bench::StatusKilobytes("VmRSS:") - before) / 1024, bench::StatusKilobytes("VmHWM:") / 1024);
         Measure(window, "20,000 questions", work / "big");
     }
+
+    fs::create_directories(work / "sample");
+    fs::copy(fs::path(PELNORA_SAMPLE) / "ris", work / "sample/ris", fs::copy_options::recursive);
+    Measure(window, "12 sample pictures", work / "sample");
 
     std::printf("making a 12-megapixel photo...\n");
     const std::string photo = AsString(testing::MakeJpeg(testing::MakePhotoLikePicture(4000, 3000)));

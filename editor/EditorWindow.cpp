@@ -1,6 +1,7 @@
 #include "editor/EditorWindow.h"
 
 #include "checker/QuizChecker.h"
+#include "editor/BackgroundPool.h"
 #include "editor/CropView.h"
 #include "editor/Findings.h"
 #include "editor/GamePicture.h"
@@ -844,8 +845,10 @@ void EditorWindow::CheckInBackground()
         return;
     }
     const fs::path folder = document_.Folder() ? *document_.Folder() : fs::path("/nonexistent-new-quiz");
-    checking_.setFuture(QtConcurrent::run(
-        [folder, options = CheckOptionsNow()] { return checker::CheckQuiz(QuizFolder(folder), options); }));
+    checking_.setFuture(QtConcurrent::run(&BackgroundPool(), [folder, options = CheckOptionsNow()] {
+        LowerThisThreadsPriority();
+        return checker::CheckQuiz(QuizFolder(folder), options);
+    }));
 }
 
 checker::CheckOptions EditorWindow::CheckOptionsNow() const

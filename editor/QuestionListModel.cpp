@@ -1,5 +1,6 @@
 #include "editor/QuestionListModel.h"
 
+#include "editor/BackgroundPool.h"
 #include "editor/GamePicture.h"
 
 #include <QMimeData>
@@ -134,7 +135,8 @@ void QuestionListModel::StartMaking()
         return;
     std::vector<Job> jobs = std::move(queue_);
     queue_.clear();
-    making_.setFuture(QtConcurrent::run([jobs = std::move(jobs)] {
+    making_.setFuture(QtConcurrent::run(&BackgroundPool(), [jobs = std::move(jobs)] {
+        LowerThisThreadsPriority();
         std::vector<std::pair<QString, QImage>> made;
         for (const Job& job : jobs) {
             QImage image = job.photo ? NewPictureAsTheGameShows(*job.photo, job.square, kThumbnailSide)
