@@ -86,6 +86,7 @@ QRgb OutcomeColor(AnswerOutcome outcome)
 QuizWindow::QuizWindow(const QuizFolder& folder, std::unique_ptr<RandomSource> random)
     : game_(folder.Root(), std::move(random))
     , ui_(SetUpQuizControls(*this))
+    , questionPicture_(ui_.picture->Picture())
 {
     ConnectHandlers();
     AddKeys();
@@ -231,7 +232,7 @@ void QuizWindow::onOpenQuizAsked()
     const auto chosen = ChooseQuizFolder();
     if (!chosen)
         return;
-    pictures_.reset();
+    questionPicture_.Forget();
     game_.OpenQuiz(chosen->Root());
     // With the language already chosen, Begin may be pressed at once.
     Render(QuestionTexts::Shown, game_.View().phase == GamePhase::Ready ? ui_.nextButton : nullptr);
@@ -321,7 +322,7 @@ void QuizWindow::Present(Next next)
     const bool loading = ShowQuestionPicture();
     Render();
     if (!loading) {
-        onQuestionPictureSettled({});
+        onQuestionPictureSettled(false);
         return;
     }
     // Nearly every picture is decoded by then and opens its question at
@@ -331,28 +332,19 @@ void QuizWindow::Present(Next next)
 
 bool QuizWindow::ShowQuestionPicture()
 {
-    if (!pictures_)
-        pictures_.emplace(QuizFolder(game_.QuizFolder()).Pictures());
-    // A name that would reach outside the picture folder, a missing file and
-    // a file that cannot be decoded all read as a missing picture: the
-    // placeholder shows, never the picture before, and the question goes on.
-    const GameView& view = game_.View();
-    const auto file = pictures_->Find(view.pictureName, view.pictureNameAsWritten);
-    PictureLoader& picture = ui_.picture->Picture();
-    if (!file) {
-        picture.ShowPlaceholder();
+    const auto start = questionPicture_.Show(game_.QuizFolder(), game_.View(),
+                                             [this](bool missing) { onQuestionPictureSettled(missing); });
+    if (start == QuestionPicture::Start::Missing) {
         ShowMessage(texts::kPictureMissing);
         return false;
     }
-    picture.LoadFromFileInBackground(file->string(),
-                                     [this](const std::string& problem) { onQuestionPictureSettled(problem); });
     return true;
 }
 
 // The picture shows, or has failed: only now may the question be answered.
-void QuizWindow::onQuestionPictureSettled(const std::string& problem)
+void QuizWindow::onQuestionPictureSettled(bool missing)
 {
-    if (!problem.empty())
+    if (missing)
         ShowMessage(texts::kPictureMissing);
     const bool opened = game_.QuestionShown();
     // The focus rests on the fourth answer button, where Space or Enter does nothing.

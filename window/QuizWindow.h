@@ -2,7 +2,7 @@
 
 #include "engine/QuizGame.h"
 #include "platform/DesignedWindow.h"
-#include "quiz/PictureIndex.h"
+#include "quiz/QuestionPicture.h"
 #include "quiz/QuizFolder.h"
 #include "window/Narration.h"
 #include "window/QuizControls.h"
@@ -63,7 +63,7 @@ private:
     // Looks the picture up and starts loading it; false when it is not
     // there (told in a box, the placeholder shown).
     bool ShowQuestionPicture();
-    void onQuestionPictureSettled(const std::string& problem);
+    void onQuestionPictureSettled(bool missing);
     // Sets every control from the game's view; with the question's texts
     // kept, the status line, the answer captions and the Next caption stay
     // as they were. Given a resting place, the focus moves there once,
@@ -82,7 +82,7 @@ private:
     ReadAloud* readAloud_ = nullptr;
     Narration narration_;
     QPointer<QWidget> lastFocused_;  // the control a screen reader is on
-    std::optional<PictureIndex> pictures_;  // listed at the first question
+    QuestionPicture questionPicture_;
     QAction* nextKey_ = nullptr;            // Enter, while Next may be pressed
     QAction* leaveFullScreenKey_ = nullptr; // Escape, while full screen
 };
