@@ -1,6 +1,5 @@
 #include "checker/CheckerTexts.h"
 
-#include "engine/Cp1251Codec.h"
 #include "quiz/ChildTexts.h"
 
 #include <cctype>
@@ -223,11 +222,11 @@ std::string Text(Say what, bool russian, std::initializer_list<std::string> argu
     // The child's own texts, as the window shows them.
     const auto named = [russian](const std::string& name) -> std::string {
         if (name == "files-missing")
-            return Cp1251ToUtf8(texts::kQuestionFilesMissing);
+            return texts::kQuestionFilesMissing;
         if (name == "picture-missing")
-            return Cp1251ToUtf8(texts::kPictureMissing);
+            return texts::kPictureMissing;
         if (name == "begin")
-            return Cp1251ToUtf8(texts::BeginCaption(russian ? Language::Russian : Language::English));
+            return texts::BeginCaption(russian ? Language::Russian : Language::English);
         return "{" + name + "}";
     };
     // {1} is an argument, {1|noun|nouns} the noun that goes with it, {name}

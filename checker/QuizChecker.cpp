@@ -9,7 +9,7 @@
 #include "engine/Quoting.h"
 #include "engine/RuntimeErrors.h"
 #include "engine/TextEncoding.h"
-#include "platform/Cp1251.h"
+#include "platform/Mnemonics.h"
 #include "platform/Resampler.h"
 #include "platform/RoundButton.h"
 #include "quiz/PictureIndex.h"

@@ -1,7 +1,6 @@
 #include "platform/Application.h"
 
 #include "platform/Accessibility.h"
-#include "platform/Cp1251.h"
 #include "platform/Dispatch.h"
 #include "platform/Fonts.h"
 #include "platform/RuntimeFolder.h"
@@ -52,7 +51,7 @@ void InitializePlatform(const std::string& title)
     InstallFontSubstitutions();
     InstallAccessibility();
     Title() = title;
-    QCoreApplication::setApplicationName(FromCp1251(title));
+    QCoreApplication::setApplicationName(QString::fromStdString(title));
 }
 
 const std::string& ApplicationTitle()

@@ -2,7 +2,6 @@
 
 #include "platform/Screen.h"
 
-#include "platform/Cp1251.h"
 #include "platform/Application.h"
 
 #include <QDesktopServices>
@@ -25,17 +24,17 @@ namespace {
 
 void RunBox(QMessageBox::Icon icon, const std::string& caption, const std::string& text)
 {
-    const QString whole = FromCp1251(text);
+    const QString whole = QString::fromStdString(text);
     QString shown = CutForBox(whole);
     if (shown.isEmpty()) {
         shown = whole;
     } else {
         // The box shows the start; the whole text goes where it can be read in full.
-        std::fprintf(stderr, "%s: %s\n", FromCp1251(caption).toLocal8Bit().constData(), whole.toLocal8Bit().constData());
+        std::fprintf(stderr, "%s: %s\n", QString::fromStdString(caption).toLocal8Bit().constData(), whole.toLocal8Bit().constData());
     }
     QMessageBox box;
     box.setIcon(icon);
-    box.setWindowTitle(FromCp1251(caption));
+    box.setWindowTitle(QString::fromStdString(caption));
     box.setTextFormat(Qt::PlainText);
     box.setText(shown);
     QPushButton* ok = box.addButton(QMessageBox::Ok);

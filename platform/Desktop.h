@@ -12,6 +12,7 @@ namespace pelnora::platform {
 // What the program asks of the desktop around it: modal message boxes and
 // opening an address in the default browser. Tests put a recorder in its
 // place so nothing blocks and nothing leaves the machine.
+// Every text is UTF-8.
 class DesktopServices {
 public:
     virtual ~DesktopServices() = default;

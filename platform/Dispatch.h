@@ -26,7 +26,7 @@ QMetaObject::Connection ConnectHandler(Sender* sender, Signal signal, const QObj
     return QObject::connect(sender, signal, context, [handler = std::move(handler)] { Dispatch(handler); });
 }
 
-// Shows the error box (Windows-1251) for an exception that ended a handler.
+// Shows the error box (UTF-8 text) for an exception that ended a handler.
 void ShowErrorBox(const std::string& message) noexcept;
 
 }  // namespace pelnora::platform

@@ -1,7 +1,7 @@
 #include "platform/RoundButtonBase.h"
 
 #include "platform/Accessibility.h"
-#include "platform/Cp1251.h"
+#include "platform/Mnemonics.h"
 
 #include <QKeyEvent>
 

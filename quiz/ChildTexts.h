@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/Cp1251Literal.h"
 #include "engine/Language.h"
 
 #include <string>
@@ -8,19 +7,15 @@
 namespace pelnora::texts {
 
 // The texts a child meets that the checker and the editor quote, as the
-// window shows them (Windows-1251 bytes).
+// window shows them (UTF-8).
 
 // Both messages are Russian whatever the language.
-inline constexpr Cp1251Literal kQuestionFilesMissingText{"Текстовый файл не найден!"};
-inline constexpr const char* kQuestionFilesMissing = kQuestionFilesMissingText.c_str();
-inline constexpr Cp1251Literal kPictureMissingText{"Графический файл не найден!!"};
-inline constexpr const char* kPictureMissing = kPictureMissingText.c_str();
+inline constexpr const char* kQuestionFilesMissing = "Текстовый файл не найден!";
+inline constexpr const char* kPictureMissing = "Графический файл не найден!!";
 
 // The Begin/Next button.
-inline constexpr Cp1251Literal kBeginRussianText{"Начать"};
-inline constexpr const char* kBeginRussian = kBeginRussianText.c_str();
+inline constexpr const char* kBeginRussian = "Начать";
 inline constexpr const char* kBeginEnglish = "Begin";
-inline constexpr Cp1251Literal kNextRussianText{"Далее"};
 
 inline std::string BeginCaption(Language language)
 {
@@ -29,7 +24,7 @@ inline std::string BeginCaption(Language language)
 
 inline std::string NextCaption(Language language)
 {
-    return language == Language::English ? "Next" : kNextRussianText.c_str();
+    return language == Language::English ? "Next" : "Далее";
 }
 
 }  // namespace pelnora::texts

@@ -1,6 +1,5 @@
 #include "window/ChooseQuiz.h"
 
-#include "platform/Cp1251.h"
 #include "platform/Desktop.h"
 #include "platform/Dispatch.h"
 #include "quiz/Preferences.h"
@@ -16,7 +15,7 @@ std::optional<QuizFolder> ChooseQuizFolder()
     QuizFolderOpening opening = OpenQuizFolder(*chosen);
     if (!opening.folder) {
         // The box shows the program's 8-bit texts; the problem is UTF-8.
-        platform::ShowErrorBox(platform::ToCp1251(QString::fromStdString(opening.problem)));
+        platform::ShowErrorBox(opening.problem);
         return std::nullopt;
     }
     Preferences::RememberQuiz(opening.folder->Root());

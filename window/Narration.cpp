@@ -1,6 +1,6 @@
 #include "window/Narration.h"
 
-#include "platform/Cp1251.h"
+#include "platform/Mnemonics.h"
 #include "platform/Label.h"
 #include "window/SpokenTexts.h"
 #include "window/Texts.h"
@@ -18,11 +18,11 @@ QString OutcomeWord(AnswerOutcome outcome, Language language)
 {
     switch (outcome) {
     case AnswerOutcome::Right:
-        return platform::FromCp1251(texts::RightOutcome(language));
+        return QString::fromStdString(texts::RightOutcome(language));
     case AnswerOutcome::Wrong:
-        return platform::FromCp1251(texts::WrongOutcome(language));
+        return QString::fromStdString(texts::WrongOutcome(language));
     case AnswerOutcome::TheRightAnswer:
-        return platform::FromCp1251(texts::TheRightAnswer(language));
+        return QString::fromStdString(texts::TheRightAnswer(language));
     case AnswerOutcome::None:
         break;
     }
@@ -53,7 +53,7 @@ Told Narration::For(const GameView& view)
 
     if (view.questionNumber != question_) {
         const QString status =
-            view.status ? platform::FromCp1251(texts::StatusText(view.status->rank, view.status->rightCount, language))
+            view.status ? QString::fromStdString(texts::StatusText(view.status->rank, view.status->rightCount, language))
                         : QString();
         statusNew_ = view.questionNumber == 1 || status != status_;
         status_ = status;
@@ -80,12 +80,12 @@ Told Narration::For(const GameView& view)
     spoken.nextDescription = view.phase == GamePhase::ChoosingLanguage ? texts::ChooseLanguageFirst(language) : judged_;
 
     if (ended)
-        mark_ = platform::FromCp1251(texts::MarkSpoken(language, view.mark));
+        mark_ = QString::fromStdString(texts::MarkSpoken(language, view.mark));
     spoken.playAgainName = texts::PlayAgain(language);
     spoken.playAgainDescription = mark_;
     spoken.markName = ended ? mark_ : QString();
     spoken.pictureName = questionShown ? texts::PictureForQuestion(language, view.questionNumber, view.total)
-                                       : platform::FromCp1251(texts::PictureSpoken(language));
+                                       : QString::fromStdString(texts::PictureSpoken(language));
     spoken.rightBarName = texts::RightAnswersBar(language);
     spoken.wrongBarName = texts::WrongAnswersBar(language);
     return spoken;

@@ -1,7 +1,6 @@
 #include "window/QuizControls.h"
 
 #include "platform/BevelPanel.h"
-#include "platform/Cp1251.h"
 #include "platform/DesignedWindow.h"
 #include "platform/Label.h"
 #include "platform/PictureView.h"
@@ -20,9 +19,10 @@ using namespace platform;
 
 namespace {
 
-QString Text(const std::string& cp1251)
+// The program's own texts, UTF-8.
+QString Text(const std::string& utf8)
 {
-    return FromCp1251(cp1251);
+    return QString::fromStdString(utf8);
 }
 
 // Makes a control of the design of that name: its name, place, font and colours.

@@ -1,7 +1,7 @@
 #include "window/QuizWindow.h"
 
 #include "platform/BevelPanel.h"
-#include "platform/Cp1251.h"
+#include "platform/Mnemonics.h"
 #include "platform/Desktop.h"
 #include "platform/Dispatch.h"
 #include "platform/JpegDecoder.h"
@@ -37,10 +37,10 @@ namespace {
 // How long a question waits for its picture before it shows without it.
 constexpr std::chrono::milliseconds kPictureWait{50};
 
-// The program's own texts are Windows-1251.
-QString Text(const std::string& cp1251)
+// The program's own texts, UTF-8.
+QString Text(const std::string& utf8)
 {
-    return FromCp1251(cp1251);
+    return QString::fromStdString(utf8);
 }
 
 // A quiz's own text, UTF-8. Only the start of a line is ever shown, so a
@@ -307,7 +307,7 @@ void QuizWindow::Present(Next next)
         if (view.problem == GameProblem::QuestionFilesMissing)
             ShowMessage(texts::kQuestionFilesMissing);
         else
-            ShowErrorBox(ToCp1251(QString::fromStdString(view.problemText)));
+            ShowErrorBox(view.problemText);
         return;
     case Next::End:
         Render(QuestionTexts::Shown, ui_.playAgainButton);

@@ -1,6 +1,6 @@
 #include "window/ReadAloud.h"
 
-#include "platform/Cp1251.h"
+#include "platform/Mnemonics.h"
 #include "window/Texts.h"
 
 #include <QAbstractButton>
@@ -152,12 +152,12 @@ void ReadAloud::SayJudgement(const GameView& view)
             break;
         }
     }
-    Say(platform::FromCp1251(judgement) + QStringLiteral(". ") + rightAnswer, LanguageOf(view));
+    Say(QString::fromStdString(judgement) + QStringLiteral(". ") + rightAnswer, LanguageOf(view));
 }
 
 void ReadAloud::SayMark(const GameView& view)
 {
-    Say(platform::FromCp1251(texts::MarkSpoken(*view.language, view.mark)), LanguageOf(view));
+    Say(QString::fromStdString(texts::MarkSpoken(*view.language, view.mark)), LanguageOf(view));
 }
 
 QString ReadAloud::LanguageOf(const GameView& view)

@@ -2,6 +2,8 @@
 
 #include "engine/Scoring.h"
 
+#include <string_view>
+
 #if !defined(PELNORA_WEB_DOMAIN) || !defined(PELNORA_MAKER)
 #error "PELNORA_WEB_DOMAIN and PELNORA_MAKER name the maker's site and the maker; the build sets them"
 #endif
@@ -12,9 +14,9 @@ namespace {
 
 // The maker's details.
 constexpr const char* kAuthorEnglish = PELNORA_MAKER;
-constexpr Cp1251Literal kAuthorRussian{"команда Pelnora"};
+constexpr std::string_view kAuthorRussian{"команда Pelnora"};
 constexpr const char* kTownEnglish = "Novosibirsk, Russia";
-constexpr Cp1251Literal kTownRussian{"Новосибирск"};
+constexpr std::string_view kTownRussian{"Новосибирск"};
 
 std::string Pick(Language language, std::string_view english, std::string_view russian)
 {
@@ -31,24 +33,24 @@ std::string StatusText(int rank, std::int32_t rightCount, Language language)
         const char* english;
         std::string_view russian;
     };
-    static constexpr Cp1251Literal kIgnorant{"Незнайка"};
-    static constexpr Cp1251Literal kKnowing{"Знайка"};
-    static constexpr Cp1251Literal kKnowItAll{"Всезнайка"};
-    static constexpr Cp1251Literal kClever{"Умник"};
-    static constexpr Cp1251Literal kChildProdigy{"Вундеркинд"};
-    static constexpr Cp1251Literal kGenius{"Гений"};
+    static constexpr std::string_view kIgnorant{"Незнайка"};
+    static constexpr std::string_view kKnowing{"Знайка"};
+    static constexpr std::string_view kKnowItAll{"Всезнайка"};
+    static constexpr std::string_view kClever{"Умник"};
+    static constexpr std::string_view kChildProdigy{"Вундеркинд"};
+    static constexpr std::string_view kGenius{"Гений"};
     static constexpr Title kScale[] = {
-        {3, "Ignorant", kIgnorant.view()},
-        {5, "Knowing", kKnowing.view()},
-        {7, "Know-it-all", kKnowItAll.view()},
-        {9, "Clever", kClever.view()},
-        {10, "Child prodigy", kChildProdigy.view()},
-        {kTopStatusRank, "Genius", kGenius.view()},
+        {3, "Ignorant", kIgnorant},
+        {5, "Knowing", kKnowing},
+        {7, "Know-it-all", kKnowItAll},
+        {9, "Clever", kClever},
+        {10, "Child prodigy", kChildProdigy},
+        {kTopStatusRank, "Genius", kGenius},
     };
-    static constexpr Cp1251Literal kRussianPrefix{"Ваш статус: "};
+    static constexpr std::string_view kRussianPrefix{"Ваш статус: "};
     for (const Title& title : kScale) {
         if (rank <= title.highestRank)
-            return Pick(language, "Your status: ", kRussianPrefix.view()) + '"' +
+            return Pick(language, "Your status: ", kRussianPrefix) + '"' +
                    Pick(language, title.english, title.russian) + '"';
     }
     return std::to_string(rightCount);
@@ -61,22 +63,22 @@ std::string MarkText(int mark)
 
 std::string InvitationLine(Language language)
 {
-    static constexpr Cp1251Literal kInvitationRussian{"Скачать эту и другие программы на сайте"};
-    return Pick(language, "Download this and other programs on a site", kInvitationRussian.view());
+    static constexpr std::string_view kInvitationRussian{"Скачать эту и другие программы на сайте"};
+    return Pick(language, "Download this and other programs on a site", kInvitationRussian);
 }
 
 std::string AuthorLine(Language language)
 {
-    static constexpr Cp1251Literal kAuthorPrefixRussian{"Автор: "};
+    static constexpr std::string_view kAuthorPrefixRussian{"Автор: "};
     return language == Language::English ? std::string("Author: ") + kAuthorEnglish
-                                         : std::string(kAuthorPrefixRussian.view()) + kAuthorRussian.c_str();
+                                         : std::string(kAuthorPrefixRussian) + kAuthorRussian.data();
 }
 
 std::string TownLine(Language language)
 {
-    static constexpr Cp1251Literal kTownPrefixRussian{"г. "};
+    static constexpr std::string_view kTownPrefixRussian{"г. "};
     return language == Language::English ? std::string(kTownEnglish)
-                                         : std::string(kTownPrefixRussian.view()) + kTownRussian.c_str();
+                                         : std::string(kTownPrefixRussian) + kTownRussian.data();
 }
 
 std::string YearLine()
@@ -86,27 +88,27 @@ std::string YearLine()
 
 std::string WrongAnswersSpoken(Language language, const std::string& count)
 {
-    static constexpr Cp1251Literal kRussian{"Неверных ответов: "};
-    return Pick(language, "Wrong answers: ", kRussian.view()) + count;
+    static constexpr std::string_view kRussian{"Неверных ответов: "};
+    return Pick(language, "Wrong answers: ", kRussian) + count;
 }
 
 std::string RightAnswersSpoken(Language language, const std::string& count)
 {
-    static constexpr Cp1251Literal kRussian{"Верных ответов: "};
-    return Pick(language, "Right answers: ", kRussian.view()) + count;
+    static constexpr std::string_view kRussian{"Верных ответов: "};
+    return Pick(language, "Right answers: ", kRussian) + count;
 }
 
 std::string QuestionsSpoken(Language language, const std::string& total)
 {
-    static constexpr Cp1251Literal kRussian{"Вопросов"};
-    const std::string name = Pick(language, "Questions", kRussian.view());
+    static constexpr std::string_view kRussian{"Вопросов"};
+    const std::string name = Pick(language, "Questions", kRussian);
     return total.empty() ? name : name + ": " + total;
 }
 
 std::string PictureSpoken(Language language)
 {
-    static constexpr Cp1251Literal kRussian{"Картинка"};
-    return Pick(language, "Picture", kRussian.view());
+    static constexpr std::string_view kRussian{"Картинка"};
+    return Pick(language, "Picture", kRussian);
 }
 
 std::string EnglishBoxSpoken()
@@ -116,32 +118,32 @@ std::string EnglishBoxSpoken()
 
 std::string RussianBoxSpoken()
 {
-    static constexpr Cp1251Literal kRussian{"Русский"};
-    return kRussian.c_str();
+    static constexpr std::string_view kRussian{"Русский"};
+    return kRussian.data();
 }
 
 std::string RightOutcome(Language language)
 {
-    static constexpr Cp1251Literal kRussian{"верно"};
-    return Pick(language, "right", kRussian.view());
+    static constexpr std::string_view kRussian{"верно"};
+    return Pick(language, "right", kRussian);
 }
 
 std::string WrongOutcome(Language language)
 {
-    static constexpr Cp1251Literal kRussian{"неверно"};
-    return Pick(language, "wrong", kRussian.view());
+    static constexpr std::string_view kRussian{"неверно"};
+    return Pick(language, "wrong", kRussian);
 }
 
 std::string TheRightAnswer(Language language)
 {
-    static constexpr Cp1251Literal kRussian{"верный ответ"};
-    return Pick(language, "the right answer", kRussian.view());
+    static constexpr std::string_view kRussian{"верный ответ"};
+    return Pick(language, "the right answer", kRussian);
 }
 
 std::string MarkSpoken(Language language, int mark)
 {
-    static constexpr Cp1251Literal kRussian{"Твоя оценка: "};
-    return Pick(language, "Your mark: ", kRussian.view()) + MarkText(mark);
+    static constexpr std::string_view kRussian{"Твоя оценка: "};
+    return Pick(language, "Your mark: ", kRussian) + MarkText(mark);
 }
 
 std::string PlayAgainCaption(Language language)

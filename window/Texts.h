@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/Cp1251Literal.h"
 #include "engine/Language.h"
 #include "quiz/ChildTexts.h"
 
@@ -10,8 +9,7 @@
 
 namespace pelnora::texts {
 
-// The program's own texts. Russian ones are written readably and held as
-// Windows-1251 bytes (Cp1251Literal).
+// The program's own texts, UTF-8.
 
 // The version is the project's one (CMakeLists.txt), 1.0 as designed.
 inline constexpr const char* kApplicationTitle = "Tivoral " PELNORA_VERSION;
@@ -19,8 +17,7 @@ inline constexpr const char* kFormCaption = "Pelnora " PELNORA_VERSION;
 inline constexpr const char* kProgramName = "Pelnora";
 inline constexpr const char* kVersion = "V" PELNORA_VERSION;
 inline constexpr const char* kDesignButtonCaption = "XP Button";
-// The folder chooser's title, before any language is chosen: UTF-8, since
-// the dash has no place in Windows-1251.
+// The folder chooser's title, before any language is chosen.
 inline constexpr const char* kChooseQuizCaption = "Open a quiz folder — Открыть викторину";
 
 // How a status rank reads on the status line: "Your status: " (or the

@@ -1,5 +1,4 @@
 #include "platform/Application.h"
-#include "platform/Cp1251.h"
 #include "platform/Desktop.h"
 #include "platform/ScreenReader.h"
 #include "platform/Speech.h"
@@ -53,9 +52,7 @@ int RefuseFolder(int argc, char** argv, const std::string& problem)
     if (std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr) {
         pelnora::platform::Application application(argc, argv);
         pelnora::platform::InitializePlatform(pelnora::texts::kApplicationTitle);
-        // The box shows the program's 8-bit texts; the message is UTF-8.
-        pelnora::platform::Desktop().ShowErrorBox(pelnora::platform::ApplicationTitle(),
-                                                  pelnora::platform::ToCp1251(QString::fromStdString(problem)));
+        pelnora::platform::Desktop().ShowErrorBox(pelnora::platform::ApplicationTitle(), problem);
     }
     return 2;
 }

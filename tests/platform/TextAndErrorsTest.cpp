@@ -1,5 +1,6 @@
 #include "RecordingDesktop.h"
 #include "platform/Cp1251.h"
+#include "platform/Mnemonics.h"
 #include "platform/Dispatch.h"
 
 #include <QDir>

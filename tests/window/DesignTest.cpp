@@ -2,7 +2,6 @@
 #include "WindowTestMain.h"
 #include "engine/Scoring.h"
 #include "platform/BevelPanel.h"
-#include "platform/Cp1251.h"
 #include "platform/JpegDecoder.h"
 #include "platform/Label.h"
 #include "platform/PictureView.h"
@@ -143,14 +142,14 @@ private slots:
         for (BevelPanel* counter : {form->Controls().wrongTotal, form->Controls().rightTotal,
                                     form->Controls().wrongCounter, form->Controls().rightCounter})
             QCOMPARE(counter->cursor().shape(), Qt::PointingHandCursor);
-        QCOMPARE(form->Controls().titleLabel->text(), FromCp1251(texts::kProgramName));
+        QCOMPARE(form->Controls().titleLabel->text(), QString::fromStdString(texts::kProgramName));
         QCOMPARE(form->Controls().versionLabel->text(), QStringLiteral("V1.0"));
-        QCOMPARE(form->Controls().invitationLine->text(), FromCp1251(texts::InvitationLine(Language::Russian)));
-        QCOMPARE(form->Controls().webLink->text(), FromCp1251(texts::WebDomain()));
+        QCOMPARE(form->Controls().invitationLine->text(), QString::fromStdString(texts::InvitationLine(Language::Russian)));
+        QCOMPARE(form->Controls().webLink->text(), QString::fromStdString(texts::WebDomain()));
         QCOMPARE(form->Controls().webLink->cursor().shape(), Qt::PointingHandCursor);
         QCOMPARE(form->Controls().authorLine->text().left(7), QStringLiteral(u"Автор: "));
         QCOMPARE(form->Controls().townLine->text().left(2), QStringLiteral(u"г."));
-        QCOMPARE(form->Controls().yearLine->text(), FromCp1251(texts::YearLine()));
+        QCOMPARE(form->Controls().yearLine->text(), QString::fromStdString(texts::YearLine()));
         // Laid out with real fonts: Arial through its metric twin.
         QCOMPARE(QFontInfo(form->Controls().webLink->font()).family(), QStringLiteral("Liberation Sans"));
         QCOMPARE(QFontInfo(form->Controls().webLink->font()).pixelSize(), 13);
@@ -158,7 +157,7 @@ private slots:
 
     void startsWithNothingToPressButTheLanguages()
     {
-        QCOMPARE(form->Controls().nextButton->text(), FromCp1251(texts::kBeginRussian));
+        QCOMPARE(form->Controls().nextButton->text(), QString::fromStdString(texts::kBeginRussian));
         QVERIFY(!form->Controls().nextButton->isEnabled());
         for (RoundButton* answer : form->Controls().answerButtons) {
             QVERIFY(answer->isEnabled());
@@ -270,8 +269,7 @@ private slots:
         QVERIFY(start->state().disabled);
     }
 
-    // Every Russian text, held as Windows-1251 bytes made from readable
-    // source, decodes back to what a reader of the source sees.
+    // Every Russian text reads as a reader of the source expects.
     void russianTextsReadBack_data()
     {
         QTest::addColumn<QByteArray>("bytes");
@@ -308,8 +306,7 @@ private slots:
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, readable);
-        QCOMPARE(FromCp1251(bytes.toStdString()), readable);
-        QCOMPARE(ToCp1251(readable), bytes.toStdString());
+        QCOMPARE(QString::fromUtf8(bytes), readable);
     }
 
 private:

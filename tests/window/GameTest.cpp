@@ -91,8 +91,8 @@ private slots:
         QVERIFY(form->Controls().nextButton->isEnabled());
         QCOMPARE(Focused(), static_cast<QWidget*>(form->Controls().nextButton));
         QCOMPARE(form->Controls().invitationLine->text(), QStringLiteral("Download this and other programs on a site"));
-        QCOMPARE(form->Controls().authorLine->text(), FromCp1251(texts::AuthorLine(Language::English)));
-        QCOMPARE(form->Controls().townLine->text(), FromCp1251(texts::TownLine(Language::English)));
+        QCOMPARE(form->Controls().authorLine->text(), QString::fromStdString(texts::AuthorLine(Language::English)));
+        QCOMPARE(form->Controls().townLine->text(), QString::fromStdString(texts::TownLine(Language::English)));
 
         Click(form->Controls().nextButton);
         for (Label* credit : Credits())
@@ -158,8 +158,8 @@ private slots:
     {
         Click(form->Controls().russianBox);
         QVERIFY(form->Controls().russianBox->isChecked() && !form->Controls().englishBox->isChecked());
-        QCOMPARE(form->Controls().nextButton->text(), FromCp1251(texts::kBeginRussian));
-        QCOMPARE(form->Controls().invitationLine->text(), FromCp1251(texts::InvitationLine(Language::Russian)));
+        QCOMPARE(form->Controls().nextButton->text(), QString::fromStdString(texts::kBeginRussian));
+        QCOMPARE(form->Controls().invitationLine->text(), QString::fromStdString(texts::InvitationLine(Language::Russian)));
 
         Click(form->Controls().nextButton);
         QCOMPARE(form->Controls().wrongTotal->text(), QStringLiteral("2"));

@@ -47,12 +47,10 @@ INSTANTIATE_TEST_SUITE_P(
         StatusCase{12, 11, "12"},                             // above the scale: the bare count
         StatusCase{13, 10, "13"}));
 
-TEST(Texts, RussianStatusIsWindows1251)
+TEST(Texts, RussianStatusReadsInRussian)
 {
-    EXPECT_EQ(texts::StatusText(0, 0, Language::Russian),
-              "\xC2\xE0\xF8 \xF1\xF2\xE0\xF2\xF3\xF1: \"\xCD\xE5\xE7\xED\xE0\xE9\xEA\xE0\"");
-    EXPECT_EQ(texts::StatusText(11, 11, Language::Russian),
-              "\xC2\xE0\xF8 \xF1\xF2\xE0\xF2\xF3\xF1: \"\xC3\xE5\xED\xE8\xE9\"");
+    EXPECT_EQ(texts::StatusText(0, 0, Language::Russian), "Ваш статус: \"Незнайка\"");
+    EXPECT_EQ(texts::StatusText(11, 11, Language::Russian), "Ваш статус: \"Гений\"");
 }
 
 struct JudgedCase {

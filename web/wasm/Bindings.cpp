@@ -53,11 +53,6 @@ Language LanguageOf(const std::string& name)
     return name == "en" ? Language::English : Language::Russian;
 }
 
-// The engine's texts are Windows-1251; the page shows Unicode.
-std::string Shown(const std::string& cp1251)
-{
-    return Cp1251ToUtf8(cp1251);
-}
 
 // Case folding as the browser does it.
 std::string BrowserFold(const std::string& utf8)
@@ -122,9 +117,9 @@ public:
         out.set("captions", captions);
         out.set("outcomes", outcomes);
         const Language language = view.language.value_or(Language::Russian);
-        out.set("status", view.status ? val(Shown(texts::StatusText(view.status->rank, view.status->rightCount, language)))
+        out.set("status", view.status ? val(texts::StatusText(view.status->rank, view.status->rightCount, language))
                                       : val::null());
-        out.set("pictureName", Shown(view.pictureName));
+        out.set("pictureName", Cp1251ToUtf8(view.pictureName));
         out.set("pictureNameAsWritten", view.pictureNameAsWritten);
         out.set("mark", view.phase == GamePhase::Ended ? val(texts::MarkText(view.mark)) : val::null());
         out.set("markNumber", view.mark);
@@ -145,36 +140,36 @@ val Texts(const std::string& languageName)
 {
     const Language language = LanguageOf(languageName);
     val out = val::object();
-    out.set("applicationTitle", Shown(texts::kApplicationTitle));
-    out.set("formCaption", Shown(texts::kFormCaption));
-    out.set("programName", Shown(texts::kProgramName));
-    out.set("version", Shown(texts::kVersion));
-    out.set("begin", Shown(texts::BeginCaption(language)));
-    out.set("next", Shown(texts::NextCaption(language)));
-    out.set("invitation", Shown(texts::InvitationLine(language)));
-    out.set("author", Shown(texts::AuthorLine(language)));
-    out.set("town", Shown(texts::TownLine(language)));
-    out.set("year", Shown(texts::YearLine()));
-    out.set("webDomain", Shown(texts::WebDomain()));
-    out.set("webAddress", Shown(texts::WebAddress()));
-    out.set("questionFilesMissing", Shown(texts::kQuestionFilesMissing));
-    out.set("pictureMissing", Shown(texts::kPictureMissing));
-    out.set("wrongAnswers", Shown(texts::WrongAnswersSpoken(language, "")));
-    out.set("rightAnswers", Shown(texts::RightAnswersSpoken(language, "")));
-    out.set("questions", Shown(texts::QuestionsSpoken(language, "")));
-    out.set("picture", Shown(texts::PictureSpoken(language)));
-    out.set("englishBox", Shown(texts::EnglishBoxSpoken()));
-    out.set("russianBox", Shown(texts::RussianBoxSpoken()));
-    out.set("rightOutcome", Shown(texts::RightOutcome(language)));
-    out.set("wrongOutcome", Shown(texts::WrongOutcome(language)));
-    out.set("theRightAnswer", Shown(texts::TheRightAnswer(language)));
-    out.set("playAgain", Shown(texts::PlayAgainCaption(language)));
+    out.set("applicationTitle", texts::kApplicationTitle);
+    out.set("formCaption", texts::kFormCaption);
+    out.set("programName", texts::kProgramName);
+    out.set("version", texts::kVersion);
+    out.set("begin", texts::BeginCaption(language));
+    out.set("next", texts::NextCaption(language));
+    out.set("invitation", texts::InvitationLine(language));
+    out.set("author", texts::AuthorLine(language));
+    out.set("town", texts::TownLine(language));
+    out.set("year", texts::YearLine());
+    out.set("webDomain", texts::WebDomain());
+    out.set("webAddress", texts::WebAddress());
+    out.set("questionFilesMissing", texts::kQuestionFilesMissing);
+    out.set("pictureMissing", texts::kPictureMissing);
+    out.set("wrongAnswers", texts::WrongAnswersSpoken(language, ""));
+    out.set("rightAnswers", texts::RightAnswersSpoken(language, ""));
+    out.set("questions", texts::QuestionsSpoken(language, ""));
+    out.set("picture", texts::PictureSpoken(language));
+    out.set("englishBox", texts::EnglishBoxSpoken());
+    out.set("russianBox", texts::RussianBoxSpoken());
+    out.set("rightOutcome", texts::RightOutcome(language));
+    out.set("wrongOutcome", texts::WrongOutcome(language));
+    out.set("theRightAnswer", texts::TheRightAnswer(language));
+    out.set("playAgain", texts::PlayAgainCaption(language));
     return out;
 }
 
 std::string MarkSpoken(const std::string& language, int mark)
 {
-    return Shown(texts::MarkSpoken(LanguageOf(language), mark));
+    return texts::MarkSpoken(LanguageOf(language), mark);
 }
 
 // The error box's text for a message (UTF-8): the desktop's full-stop rule.
