@@ -1,6 +1,5 @@
 #include "window/SpokenTexts.h"
 
-#include "platform/Cp1251.h"
 #include "window/Texts.h"
 
 namespace pelnora::texts {
@@ -69,7 +68,7 @@ QString WrongAnswersBar(Language language)
 
 QString PlayAgain(Language language)
 {
-    return platform::FromCp1251(PlayAgainCaption(language));
+    return QString::fromStdString(PlayAgainCaption(language));
 }
 
 }  // namespace pelnora::texts

@@ -148,8 +148,8 @@ std::string MarkSpoken(Language language, int mark)
 
 std::string PlayAgainCaption(Language language)
 {
-    static constexpr Cp1251Literal kRussian{"Играть снова"};
-    return Pick(language, "Play again", kRussian.view());
+    static constexpr std::string_view kRussian{"Играть снова"};
+    return Pick(language, "Play again", kRussian);
 }
 
 std::string WebDomain()
