@@ -133,13 +133,18 @@ class Page {
     element("span", "", undefined, label).textContent = caption;
     input.addEventListener("change", () => {
       this.game?.chooseLanguage(language);
+      this.shownView = null;
       this.render();
     });
     return input;
   }
 
+  // The engine's view, built once after each change: every build crosses
+  // into the engine and makes a fresh object.
+  private shownView: GameView | null = null;
+
   private view(): GameView {
-    return this.game!.view();
+    return (this.shownView ??= this.game!.view());
   }
 
   private shownLanguage(): LanguageCode {
@@ -199,14 +204,17 @@ class Page {
     }
     this.game?.delete();
     this.game = new this.engine.Game(engineQuiz);
+    this.shownView = null;
     engineQuiz.delete();
     this.quiz = quiz;
     this.focusedPhase = "";
     this.focusedQuestion = -1;
     this.outcome.textContent = "";
-    await this.picture.show(await blobOf("title.jpg")).catch(() => this.picture.showPlaceholder());
+    // The screen first, the title picture when decoded: two short tasks
+    // instead of one long one.
     this.render();
     this.readAloud.whileQuiet(() => this.answerButtons[0].focus());
+    await this.picture.show(await blobOf("title.jpg")).catch(() => this.picture.showPlaceholder());
     document.body.dataset.quiz = quiz.name;
   }
 
@@ -327,6 +335,7 @@ class Page {
     if (!this.game || this.presenting)
       return;
     this.game.beginOrNext();
+    this.shownView = null;
     await this.present();
   }
 
@@ -334,6 +343,7 @@ class Page {
     if (!this.game || this.presenting || !this.view().begun)
       return;
     this.game.playAgain();
+    this.shownView = null;
     this.focusedPhase = "";
     await this.present();
   }
@@ -343,6 +353,7 @@ class Page {
       return;
     const open = this.view().phase === "asking";
     this.game.answer(index);
+    this.shownView = null;
     this.render();
     if (open && this.view().phase === "judged")
       this.sayJudgement();
@@ -389,6 +400,7 @@ class Page {
         }
         // The answers open once the picture is shown or has failed.
         this.game!.questionShown();
+        this.shownView = null;
         this.render();
         return;
       }
@@ -543,7 +555,10 @@ async function main(): Promise<void> {
   if ("serviceWorker" in navigator && location.protocol !== "file:")
     navigator.serviceWorker.register("sw.js").catch(() => undefined);
   const sample = sampleQuiz();
-  const page = new Page(await loadEngine());
+  const engine = await loadEngine();
+  // The engine's start-up and the page's are separate tasks.
+  await new Promise((resolve) => setTimeout(resolve, 0));
+  const page = new Page(engine);
   const address = new URLSearchParams(location.search).get("quiz");
   await page.start(await sample);
   document.body.dataset.ready = "true";

@@ -1,8 +1,29 @@
-// Decodes pictures away from the page, at the size they are shown.
+// Decodes pictures away from the page, at the size they are shown. Where
+// the browser has WebCodecs' ImageDecoder, a JPEG is decoded already reduced
+// towards that size (a 12-megapixel photo at an eighth of its width), which
+// is several times quicker than decoding it whole and then shrinking it.
+async function reducedDecode(blob: Blob, width: number, height: number): Promise<ImageBitmap> {
+  const decoder = new ImageDecoder({ data: await blob.arrayBuffer(), type: "image/jpeg", desiredWidth: width, desiredHeight: height });
+  try {
+    const { image } = await decoder.decode();
+    try {
+      return await createImageBitmap(image, { resizeWidth: width, resizeHeight: height, resizeQuality: "medium" });
+    } finally {
+      image.close();
+    }
+  } finally {
+    decoder.close();
+  }
+}
+
 self.onmessage = async (event: MessageEvent<{ id: number; blob: Blob; width: number; height: number }>) => {
   const { id, blob, width, height } = event.data;
   try {
-    const bitmap = await createImageBitmap(blob, { resizeWidth: width, resizeHeight: height, resizeQuality: "medium" });
+    let bitmap: ImageBitmap | null = null;
+    if (typeof ImageDecoder !== "undefined")
+      bitmap = await reducedDecode(blob, width, height).catch(() => null);
+    // Anything the reduced decoder refuses is decoded whole, as before.
+    bitmap ??= await createImageBitmap(blob, { resizeWidth: width, resizeHeight: height, resizeQuality: "medium" });
     self.postMessage({ id, bitmap }, { transfer: [bitmap] });
   } catch (error) {
     self.postMessage({ id, error: String(error) });

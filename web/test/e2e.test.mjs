@@ -2,6 +2,7 @@
 // screen reader meet it: by role and name.
 import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
 import { mkdtempSync, readFileSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { createRequire } from "node:module";
@@ -411,6 +412,30 @@ describe("hostile archives", () => {
       await page.getByRole("button", { name: "Begin" }).click();
       await waitForAnswering(page);
       assert.deepEqual((await answers(page).allInnerTexts()).sort(), ["Bear", "Cat", "Horse", "Owl"]);
+      await page.context().close();
+    });
+  }
+
+  // Decoded reduced to the size shown: still the whole picture, each part
+  // where it belongs (red above, blue below), stretched to the square.
+  for (const interlace of ["None", "JPEG"]) {
+    test(`a 12-megapixel photo (${interlace === "None" ? "baseline" : "progressive"}) shows whole`, async () => {
+      const path = join(mkdtempSync(join(tmpdir(), "pelnora-photo-")), "photo.jpg");
+      execFileSync("convert", ["-size", "4000x1500", "xc:#d02020", "-size", "4000x1500", "xc:#2040d0", "-append",
+        "-quality", "90", "-interlace", interlace, path]);
+      const page = await newPage();
+      await openZipFile(page, "photo.zip", zip({ ...owlQuiz(), "ris/owl.jpg": readFileSync(path) }, 0));
+      await opened(page, "photo");
+      await choose(page, "en");
+      await page.getByRole("button", { name: "Begin" }).click();
+      await page.locator('body[data-phase="asking"]').waitFor();
+      const pixels = await page.locator("canvas.picture").evaluate((canvas) => {
+        const at = (y) => [...canvas.getContext("2d").getImageData(canvas.width / 2, y, 1, 1).data].slice(0, 3);
+        return [at(canvas.height * 0.1), at(canvas.height * 0.9)];
+      });
+      const near = (got, want) => got.every((value, i) => Math.abs(value - want[i]) <= 12);
+      assert.ok(near(pixels[0], [0xd0, 0x20, 0x20]), `top ${pixels[0]}`);
+      assert.ok(near(pixels[1], [0x20, 0x40, 0xd0]), `bottom ${pixels[1]}`);
       await page.context().close();
     });
   }
