@@ -140,30 +140,33 @@ val Texts(const std::string& languageName)
 {
     const Language language = LanguageOf(languageName);
     val out = val::object();
-    out.set("applicationTitle", texts::kApplicationTitle);
-    out.set("formCaption", texts::kFormCaption);
-    out.set("programName", texts::kProgramName);
-    out.set("version", texts::kVersion);
-    out.set("begin", texts::BeginCaption(language));
-    out.set("next", texts::NextCaption(language));
-    out.set("invitation", texts::InvitationLine(language));
-    out.set("author", texts::AuthorLine(language));
-    out.set("town", texts::TownLine(language));
-    out.set("year", texts::YearLine());
-    out.set("webDomain", texts::WebDomain());
-    out.set("webAddress", texts::WebAddress());
-    out.set("questionFilesMissing", texts::kQuestionFilesMissing);
-    out.set("pictureMissing", texts::kPictureMissing);
-    out.set("wrongAnswers", texts::WrongAnswersSpoken(language, ""));
-    out.set("rightAnswers", texts::RightAnswersSpoken(language, ""));
-    out.set("questions", texts::QuestionsSpoken(language, ""));
-    out.set("picture", texts::PictureSpoken(language));
-    out.set("englishBox", texts::EnglishBoxSpoken());
-    out.set("russianBox", texts::RussianBoxSpoken());
-    out.set("rightOutcome", texts::RightOutcome(language));
-    out.set("wrongOutcome", texts::WrongOutcome(language));
-    out.set("theRightAnswer", texts::TheRightAnswer(language));
-    out.set("playAgain", texts::PlayAgainCaption(language));
+    // Each text as a std::string, which embind reads as UTF-8 (a bare char
+    // pointer it would read as Latin-1).
+    const auto set = [&out](const char* name, const std::string& text) { out.set(name, text); };
+    set("applicationTitle", texts::kApplicationTitle);
+    set("formCaption", texts::kFormCaption);
+    set("programName", texts::kProgramName);
+    set("version", texts::kVersion);
+    set("begin", texts::BeginCaption(language));
+    set("next", texts::NextCaption(language));
+    set("invitation", texts::InvitationLine(language));
+    set("author", texts::AuthorLine(language));
+    set("town", texts::TownLine(language));
+    set("year", texts::YearLine());
+    set("webDomain", texts::WebDomain());
+    set("webAddress", texts::WebAddress());
+    set("questionFilesMissing", texts::kQuestionFilesMissing);
+    set("pictureMissing", texts::kPictureMissing);
+    set("wrongAnswers", texts::WrongAnswersSpoken(language, ""));
+    set("rightAnswers", texts::RightAnswersSpoken(language, ""));
+    set("questions", texts::QuestionsSpoken(language, ""));
+    set("picture", texts::PictureSpoken(language));
+    set("englishBox", texts::EnglishBoxSpoken());
+    set("russianBox", texts::RussianBoxSpoken());
+    set("rightOutcome", texts::RightOutcome(language));
+    set("wrongOutcome", texts::WrongOutcome(language));
+    set("theRightAnswer", texts::TheRightAnswer(language));
+    set("playAgain", texts::PlayAgainCaption(language));
     return out;
 }
 
