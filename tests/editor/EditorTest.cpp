@@ -84,6 +84,9 @@ private slots:
         QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(window.get(), &drop);
         QTRY_COMPARE(window->Questions().size(), std::size_t{2});
+        // In the order dropped, though read side by side.
+        QVERIFY(window->Questions()[0].photo->width() > window->Questions()[0].photo->height());
+        QVERIFY(window->Questions()[1].photo->width() < window->Questions()[1].photo->height());
         for (const EditedQuestion& question : window->Questions()) {
             QVERIFY(question.photo);
             QCOMPARE(question.square.width(), question.square.height());
