@@ -210,11 +210,9 @@ class Page {
     this.focusedPhase = "";
     this.focusedQuestion = -1;
     this.outcome.textContent = "";
-    // The screen first, the title picture when decoded: two short tasks
-    // instead of one long one.
+    await this.picture.show(await blobOf("title.jpg")).catch(() => this.picture.showPlaceholder());
     this.render();
     this.readAloud.whileQuiet(() => this.answerButtons[0].focus());
-    await this.picture.show(await blobOf("title.jpg")).catch(() => this.picture.showPlaceholder());
     document.body.dataset.quiz = quiz.name;
   }
 
@@ -555,10 +553,7 @@ async function main(): Promise<void> {
   if ("serviceWorker" in navigator && location.protocol !== "file:")
     navigator.serviceWorker.register("sw.js").catch(() => undefined);
   const sample = sampleQuiz();
-  const engine = await loadEngine();
-  // The engine's start-up and the page's are separate tasks.
-  await new Promise((resolve) => setTimeout(resolve, 0));
-  const page = new Page(engine);
+  const page = new Page(await loadEngine());
   const address = new URLSearchParams(location.search).get("quiz");
   await page.start(await sample);
   document.body.dataset.ready = "true";
