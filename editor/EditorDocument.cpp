@@ -10,11 +10,13 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QFutureWatcher>
+#include <QScopedValueRollback>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <exception>
 #include <stdexcept>
+#include <utility>
 
 namespace pelnora::editor {
 
@@ -32,6 +34,7 @@ QString Tr(const char* text)
 EditorDocument::EditorDocument(QObject* parent) : QObject(parent)
 {
     connect(&undo_, &QUndoStack::indexChanged, this, &EditorDocument::Changed);
+    connect(&undo_, &QUndoStack::indexChanged, this, &EditorDocument::StackMoved);
     connect(&watcher_, &QFileSystemWatcher::fileChanged, this, &EditorDocument::DiskChanged);
     connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, &EditorDocument::DiskChanged);
 }
@@ -39,7 +42,26 @@ EditorDocument::EditorDocument(QObject* parent) : QObject(parent)
 EditorDocument::~EditorDocument()
 {
     // The commands refer to the document: they go first.
+    const QScopedValueRollback editing(editing_, true);
     undo_.clear();
+}
+
+void EditorDocument::Push(QUndoCommand* command)
+{
+    const QScopedValueRollback editing(editing_, true);
+    undo_.push(command);
+}
+
+// The stack moved without a new edit: one step undone or redone.
+void EditorDocument::StackMoved(int index)
+{
+    const int before = std::exchange(index_, index);
+    if (editing_ || index == before)
+        return;
+    if (index < before)
+        emit Undone(undo_.text(index));
+    else
+        emit Redone(undo_.text(index - 1));
 }
 
 void EditorDocument::New()
@@ -60,7 +82,10 @@ void EditorDocument::Reload()
 
 void EditorDocument::Adopt(QuizDocument quiz)
 {
-    undo_.clear();
+    {
+        const QScopedValueRollback editing(editing_, true);
+        undo_.clear();
+    }
     quiz_ = std::move(quiz);
     written_.clear();
     pictures_.reset();
@@ -131,7 +156,7 @@ void EditorDocument::SetAnswer(int question, Language language, int row, const Q
     const QString& before = edited.Answers(language)[static_cast<std::size_t>(row)];
     if (before == text)
         return;
-    undo_.push(new AnswerEdit(*this, question, language, row, before, text,
+    Push(new AnswerEdit(*this, question, language, row, before, text,
                               edited.Copied(language)[static_cast<std::size_t>(row)]));
 }
 
@@ -140,14 +165,14 @@ void EditorDocument::AddQuestions(std::vector<EditedQuestion> added, const QStri
     if (added.empty())
         return;
     // Before an empty line, if there is one: a new question is meant to be asked.
-    undo_.push(new QuestionsInsert(*this, what, AskedCount(), std::move(added), false));
+    Push(new QuestionsInsert(*this, what, AskedCount(), std::move(added), false));
 }
 
 void EditorDocument::RemoveQuestion(int question)
 {
     if (question < 0 || question >= Count())
         return;
-    undo_.push(new QuestionsInsert(*this, Tr("Delete question"), question,
+    Push(new QuestionsInsert(*this, Tr("Delete question"), question,
                                    {quiz_.questions[static_cast<std::size_t>(question)]}, true));
 }
 
@@ -155,7 +180,7 @@ void EditorDocument::MoveQuestion(int from, int to)
 {
     if (from < 0 || to < 0 || from >= Count() || to >= Count() || from == to)
         return;
-    undo_.push(new QuestionMove(*this, from, to));
+    Push(new QuestionMove(*this, from, to));
 }
 
 void EditorDocument::SetCrop(int question, const QRect& square)
@@ -165,7 +190,7 @@ void EditorDocument::SetCrop(int question, const QRect& square)
     const EditedQuestion& edited = quiz_.questions[static_cast<std::size_t>(question)];
     if (!edited.photo || edited.square == square)
         return;
-    undo_.push(new PictureEdit(*this, Tr("Move the crop frame"), question, edited.photo, edited.square, edited.photo,
+    Push(new PictureEdit(*this, Tr("Move the crop frame"), question, edited.photo, edited.square, edited.photo,
                                square, true));
 }
 
@@ -176,7 +201,7 @@ void EditorDocument::CropAgain(int question, std::shared_ptr<const QImage> pictu
     const EditedQuestion& edited = quiz_.questions[static_cast<std::size_t>(question)];
     // What is on disk is the whole of this picture: nothing to write until the frame moves.
     written_[picture] = {edited.picture, picture->rect(), *Folder()};
-    undo_.push(new PictureEdit(*this, Tr("Crop the picture again"), question, edited.photo, edited.square, picture,
+    Push(new PictureEdit(*this, Tr("Crop the picture again"), question, edited.photo, edited.square, picture,
                                picture->rect(), false));
 }
 
@@ -196,7 +221,7 @@ void EditorDocument::FillEmptyLanguage()
         }
     }
     if (!changes.empty())
-        undo_.push(new AnswersEdit(*this, Tr("Fill the empty language"), std::move(changes)));
+        Push(new AnswersEdit(*this, Tr("Fill the empty language"), std::move(changes)));
 }
 
 int EditorDocument::CopiedCount() const
@@ -214,7 +239,7 @@ void EditorDocument::RemoveEmptyLine(Language language)
     EmptyLines after = EmptyLinesNow();
     after[language == Language::English ? 0 : 1].reset();
     if (after != EmptyLinesNow())
-        undo_.push(new EmptyLineEdit(*this, Tr("Remove the empty line"), EmptyLinesNow(), after));
+        Push(new EmptyLineEdit(*this, Tr("Remove the empty line"), EmptyLinesNow(), after));
 }
 
 QString EditorDocument::PictureName(int question) const

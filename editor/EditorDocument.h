@@ -118,12 +118,17 @@ signals:
     void Touched(int question);
     // Any change to what would be saved.
     void Changed();
+    // One step undone or redone, by what the step did ("Edit answer").
+    void Undone(const QString& what);
+    void Redone(const QString& what);
     void Saved(const QString& folder);
     // A question file changed on disk, written by another program.
     void ChangedOnDisk(const QStringList& files);
 
 private:
     void Adopt(QuizDocument quiz);
+    void Push(QUndoCommand* command);
+    void StackMoved(int index);
     void Watch();
     void DiskChanged();
     void WriteOffThisThread(QuizDocument::PreparedSave& prepared);
@@ -137,6 +142,8 @@ private:
     QuizDocument quiz_;
     std::optional<PictureIndex> pictures_;
     QUndoStack undo_;
+    int index_ = 0;         // the stack's place, as last seen
+    bool editing_ = false;  // an edit pushed or the stack cleared: no undo
     // The pictures written at a save, by what they were cut from.
     std::map<std::shared_ptr<const QImage>, Written> written_;
     QFileSystemWatcher watcher_;

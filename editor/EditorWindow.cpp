@@ -9,6 +9,7 @@
 #include "editor/QuestionListModel.h"
 #include "engine/Cp1251Codec.h"
 #include "engine/QuizFiles.h"
+#include "platform/Announcer.h"
 #include "platform/JpegDecoder.h"
 #include "quiz/Preferences.h"
 #include "quiz/QuizFolder.h"
@@ -47,11 +48,20 @@
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <utility>
+
 namespace pelnora::editor {
 
 namespace fs = std::filesystem;
 
 namespace {
+
+bool IsUndoOrRedoKey(const QKeyEvent& key)
+{
+    const QKeySequence pressed(key.keyCombination());
+    return key.matches(QKeySequence::Undo) || key.matches(QKeySequence::Redo) ||
+           pressed == QKeySequence(Qt::CTRL | Qt::Key_Y) || pressed == QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+}
 
 QString RowName(int row)
 {
@@ -149,6 +159,8 @@ EditorWindow::EditorWindow()
     connect(&document_, &EditorDocument::Touched, this, &EditorWindow::SelectQuestion);
     connect(&document_, &EditorDocument::EmptyLinesChanged, this, &EditorWindow::ShowEmptyLines);
     connect(&document_, &EditorDocument::QuizReset, this, [this] {
+        // What the checker finds in a quiz as it opens is there to read, not new.
+        knownFindings_.reset();
         ShowEmptyLines();
         diskBar_->hide();
         SelectQuestion(0);
@@ -164,6 +176,11 @@ EditorWindow::EditorWindow()
         ShowAnswers(CurrentQuestion());  // a file saved as UTF-8 keeps every letter now
         Announce(tr("Saved"));
     });
+    connect(&document_, &EditorDocument::Undone, this,
+            [this](const QString& what) { Announce(tr("Undone: %1").arg(what)); });
+    connect(&document_, &EditorDocument::Redone, this,
+            [this](const QString& what) { Announce(tr("Redone: %1").arg(what)); });
+    announcer_ = new platform::Announcer(this);
     progress_ = new QProgressBar;
     progress_->setAccessibleName(tr("Pictures added so far"));
     progress_->hide();
@@ -260,6 +277,7 @@ void EditorWindow::BuildEditor()
     questionList_->setDragDropMode(QAbstractItemView::InternalMove);
     questionList_->setDefaultDropAction(Qt::MoveAction);
     questionList_->setUniformItemSizes(true);
+    platform::SayCurrentItemOnFocus(*questionList_);
     connect(questionList_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) { ShowQuestion(current.row()); });
     auto* left = new QWidget;
@@ -659,6 +677,12 @@ bool EditorWindow::eventFilter(QObject* watched, QEvent* event)
     if ((event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) &&
         qobject_cast<QLineEdit*>(watched) != nullptr) {
         auto* key = static_cast<QKeyEvent*>(event);
+        // Undo and redo in an answer field are the quiz's steps, as
+        // everywhere in the window (and told), not the field's own typing.
+        if (IsUndoOrRedoKey(*key)) {
+            event->ignore();
+            return true;
+        }
         const QMimeData* clipboard = QApplication::clipboard()->mimeData();
         if (key->matches(QKeySequence::Paste) && clipboard && clipboard->hasImage() && !clipboard->hasText()) {
             if (event->type() == QEvent::KeyPress)
@@ -882,8 +906,8 @@ void EditorWindow::ShowFindings(const checker::CheckReport& report)
     if (found.empty()) {
         auto* none = new QTreeWidgetItem(findings_, {tr("No problems")});
         none->setData(0, Qt::UserRole, -1);
-        return;
     }
+    QStringList told;
     QTreeWidgetItem* group = nullptr;
     int groupQuestion = -2;
     for (const EditorFinding& finding : found) {
@@ -902,12 +926,33 @@ void EditorWindow::ShowFindings(const checker::CheckReport& report)
         auto* item = new QTreeWidgetItem(group, {finding.text});
         item->setToolTip(0, finding.text);  // a long one is cut at the panel's edge
         item->setData(0, Qt::UserRole, finding.question);
+        told.append(finding.text);  // it names its question
     }
+    AnnounceNewFindings(told);
+}
+
+// Findings that came with the last change are told; those of a quiz as it
+// opens are read in the list.
+void EditorWindow::AnnounceNewFindings(const QStringList& findings)
+{
+    const std::optional<QStringList> known = std::exchange(knownFindings_, findings);
+    if (!known)
+        return;
+    QStringList fresh;
+    for (const QString& finding : findings) {
+        if (!known->contains(finding))
+            fresh.append(finding);
+    }
+    if (fresh.size() == 1)
+        Announce(tr("New finding: %1").arg(fresh.front()));
+    else if (fresh.size() > 1)
+        Announce(tr("%1 new findings. The first: %2").arg(fresh.size()).arg(fresh.front()));
 }
 
 void EditorWindow::Announce(const QString& text)
 {
     statusBar()->showMessage(text, 4000);
+    announcer_->Say(text);
     emit Announced(text);
 }
 

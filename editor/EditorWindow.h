@@ -23,6 +23,10 @@ class QPushButton;
 class QStackedWidget;
 class QTreeWidget;
 
+namespace pelnora::platform {
+class Announcer;
+}
+
 namespace pelnora::editor {
 
 class CropView;
@@ -103,6 +107,7 @@ private:
     checker::CheckOptions CheckOptionsNow() const;
     void ShowFindings(const checker::CheckReport& report);
     void MarkField(Language language, int row);
+    void AnnounceNewFindings(const QStringList& findings);
     std::optional<std::filesystem::path> AskForNewQuizFolder();
     void Announce(const QString& text);
 
@@ -136,6 +141,10 @@ private:
     std::function<QImage()> nextPreview_;
     bool pictureWanted_ = false;
     bool checkAgain_ = false;
+    platform::Announcer* announcer_ = nullptr;
+    // The findings last shown, each as told ("Question 3: ..."); none
+    // before the first check of a quiz.
+    std::optional<QStringList> knownFindings_;
 };
 
 }  // namespace pelnora::editor

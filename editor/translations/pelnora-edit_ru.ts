@@ -217,6 +217,22 @@
         <translation>Сохранено</translation>
     </message>
     <message>
+        <source>Undone: %1</source>
+        <translation>Отменено: %1</translation>
+    </message>
+    <message>
+        <source>Redone: %1</source>
+        <translation>Повторено: %1</translation>
+    </message>
+    <message>
+        <source>New finding: %1</source>
+        <translation>Проверка нашла: %1</translation>
+    </message>
+    <message>
+        <source>%1 new findings. The first: %2</source>
+        <translation>Проверка нашла новое (%1), первое: %2</translation>
+    </message>
+    <message>
         <location filename="../EditorWindow.cpp" line="601"/>
         <source>Save the changes to this quiz?</source>
         <translation>Сохранить изменения в викторине?</translation>

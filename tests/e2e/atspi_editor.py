@@ -67,5 +67,14 @@ for _ in range(12):
         break
 if focused is None:
     sys.exit("FAIL: Tab never reached an answer field")
-print(f"named: {len(texts)} text fields, the lists and buttons; Tab reaches '{focused}'")
+
+# A save is told where the focus stays: a notification that shows with it.
+subprocess.run(["xdotool", "key", "ctrl+s"], check=True)
+for _ in range(100):
+    if "Saved" in names(app, "notification"):
+        break
+    time.sleep(0.05)
+else:
+    sys.exit(f"FAIL: the save was not told; notifications: {names(app, 'notification')}")
+print(f"named: {len(texts)} text fields, the lists and buttons; Tab reaches '{focused}'; the save is told")
 print("1 passed, 0 failed")

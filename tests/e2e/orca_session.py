@@ -11,6 +11,7 @@ debug file that is written line by line (Orca 43 buffers it in blocks).
 
 Use it from a script started with OrcaSession.run_inside(__file__): the
 script runs again inside dbus-run-session with a private HOME."""
+import fcntl
 import os
 import re
 import shutil
@@ -36,6 +37,11 @@ sys.argv[0] = "/usr/bin/orca"
 runpy.run_path("/usr/bin/orca", run_name="__main__")
 """
 
+# Orca refuses to start while another Orca of the same user runs, on any
+# display: sessions on one machine take turns.
+TURN_LOCK = "/tmp/pelnora-orca-session.lock"
+TURN_WAIT = 120.0
+
 # "SPEECH OUTPUT: 'words'", then maybe " voice=name" and the voice's settings.
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\S+)?\s*(?:\{.*\}|None)?\s*$")
 
@@ -60,6 +66,12 @@ def run_inside(script):
     sys.exit(result.returncode)
 
 
+def other_orcas():
+    """Orcas of this user running anywhere on the machine (each names its process orca)."""
+    return subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"], capture_output=True,
+                          text=True).stdout.split()
+
+
 class OrcaSession:
     def __init__(self):
         self.work = os.environ["PELNORA_ORCA_SESSION"]
@@ -70,11 +82,24 @@ class OrcaSession:
         self.programs = []
 
     def __enter__(self):
+        self.turn = open(TURN_LOCK, "w")
+        deadline = time.monotonic() + TURN_WAIT
+        while True:
+            try:
+                fcntl.flock(self.turn, fcntl.LOCK_EX | fcntl.LOCK_NB)
+                break
+            except BlockingIOError:
+                if time.monotonic() > deadline:
+                    sys.exit(f"FAIL: another Orca session held {TURN_LOCK} for {TURN_WAIT:.0f} s")
+                time.sleep(0.2)
         return self
 
     def __exit__(self, *exc):
-        self.stop()
-        speech_audio.end_service(self.work)
+        try:
+            self.stop()
+            speech_audio.end_service(self.work)
+        finally:
+            self.turn.close()
         return False
 
     def start_orca(self, screen_reader_setting=False):
@@ -84,9 +109,22 @@ class OrcaSession:
             subprocess.run(["gdbus", "call", "--session", "-d", "org.a11y.Bus", "-o", "/org/a11y/bus", "-m",
                             "org.freedesktop.DBus.Properties.Set", "org.a11y.Status", "ScreenReaderEnabled",
                             "<true>"], check=True, capture_output=True)
-        self.orca = subprocess.Popen(["/usr/bin/python3", "-c", ORCA_LINE_BUFFERED, "--debug-file", self.log],
-                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        self.wait_spoken("Screen reader on", timeout=60)
+        # An Orca of another session (a test elsewhere on the machine that
+        # takes no turns) makes ours end at once: ours waits for it to end.
+        deadline = time.monotonic() + TURN_WAIT
+        while True:
+            while other_orcas() and time.monotonic() < deadline:
+                time.sleep(0.2)
+            self.orca = subprocess.Popen(["/usr/bin/python3", "-c", ORCA_LINE_BUFFERED, "--debug-file", self.log],
+                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            while self.orca.poll() is None and self.mark() == 0 and time.monotonic() < deadline:
+                time.sleep(0.05)
+            if self.orca.poll() is None or time.monotonic() >= deadline:
+                break
+            if not other_orcas():
+                sys.exit(f"FAIL: Orca ended at start (status {self.orca.returncode})")
+        if self.wait_spoken("Screen reader on", timeout=60) is None:
+            sys.exit(f"FAIL: Orca never started; other Orcas: {other_orcas()}")
 
     def start(self, argv, env=None):
         """Starts a program in the session; it is ended with the session."""

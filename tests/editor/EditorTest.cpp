@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QMimeData>
+#include <QSignalSpy>
 #include <QTest>
 #include <QUrl>
 
@@ -411,6 +412,47 @@ private slots:
             QTest::keySequence(window.get(), QKeySequence::Undo);
             QCOMPARE(window->Questions()[0].english[1], QString());
         }
+    }
+
+    // Told to screen readers: each undo and redo by what it undid, the keys
+    // pressed in an answer field undoing the quiz's step rather than the
+    // field's own typing; saving; and a finding a change brought, not those
+    // already there.
+    void undoRedoSavingAndNewFindingsAreTold()
+    {
+        window->AddPictures({Photo(*dir, "a.png")});
+        QTRY_COMPARE(window->Document().Count(), 1);
+        window->SelectQuestion(0);
+        SetAnswers(window->Document(), 0, Language::English, {"Owl", "Cat", "Dog", "Cow"});
+        SetAnswers(window->Document(), 0, Language::Russian, {"Owl", "Cat", "Dog", "Cow"});
+        QTRY_VERIFY(!window->Checking());
+        window->CheckNow();
+        QSignalSpy told(window.get(), &EditorWindow::Announced);
+
+        QLineEdit* right = window->AnswerField(Language::English, 0);
+        right->setFocus();
+        right->selectAll();
+        QTest::keyClick(right, Qt::Key_Backspace);
+        window->CheckNow();
+        QCOMPARE(told.size(), 1);
+        QCOMPARE(told.takeFirst().at(0).toString(),
+                 QString("New finding: Question 1: the right answer in English is empty"));
+        window->CheckNow();  // nothing new
+        QCOMPARE(told.size(), 0);
+
+        QTest::keySequence(right, QKeySequence::Undo);
+        QCOMPARE(window->Questions()[0].english[0], QString("Owl"));
+        QCOMPARE(right->text(), QString("Owl"));
+        QCOMPARE(told.takeFirst().at(0).toString(), QString("Undone: Edit answer"));
+        QTest::keySequence(right, QKeySequence(Qt::CTRL | Qt::Key_Y));
+        QCOMPARE(window->Questions()[0].english[0], QString());
+        QCOMPARE(told.takeFirst().at(0).toString(), QString("Redone: Edit answer"));
+        QCOMPARE(told.size(), 0);  // the edits themselves are not told
+
+        SetAnswers(window->Document(), 0, Language::English, {"Owl", "Cat", "Dog", "Cow"});
+        QVERIFY(window->Save());
+        QVERIFY(!told.isEmpty());
+        QCOMPARE(told.last().at(0).toString(), QString("Saved"));
     }
 
     void tabGoesDownALanguagesColumn()
