@@ -38,7 +38,10 @@ def tree(app):
     def walk(node, depth):
         lines.append("  " * depth + describe(node))
         for child in node:
-            walk(child, depth + 1)
+            # A child shown or hidden while the tree is walked reads as
+            # None; the next poll sees the tree settled.
+            if child is not None:
+                walk(child, depth + 1)
 
     walk(app, 0)
     return lines
@@ -67,10 +70,15 @@ def node(app, role, name):
 
 
 def act(target):
-    actions = target.queryAction()
-    if actions.nActions < 1:
-        sys.exit(f"FAIL: {describe(target)} has no action")
-    actions.doAction(0)
+    # An answer button's caption shows while its picture is on its way, and
+    # it can be pressed once the picture shows.
+    for _ in range(100):
+        actions = target.queryAction()
+        if actions.nActions >= 1:
+            actions.doAction(0)
+            return
+        time.sleep(0.05)
+    sys.exit(f"FAIL: {describe(target)} has no action")
 
 
 def main():
