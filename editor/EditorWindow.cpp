@@ -180,7 +180,6 @@ EditorWindow::EditorWindow()
             [this](const QString& what) { Announce(tr("Undone: %1").arg(what)); });
     connect(&document_, &EditorDocument::Redone, this,
             [this](const QString& what) { Announce(tr("Redone: %1").arg(what)); });
-    announcer_ = new platform::Announcer(this);
     progress_ = new QProgressBar;
     progress_->setAccessibleName(tr("Pictures added so far"));
     progress_->hide();
@@ -952,7 +951,7 @@ void EditorWindow::AnnounceNewFindings(const QStringList& findings)
 void EditorWindow::Announce(const QString& text)
 {
     statusBar()->showMessage(text, 4000);
-    announcer_->Say(text);
+    platform::TellScreenReaders(*this, text);
     emit Announced(text);
 }
 

@@ -23,10 +23,6 @@ class QPushButton;
 class QStackedWidget;
 class QTreeWidget;
 
-namespace pelnora::platform {
-class Announcer;
-}
-
 namespace pelnora::editor {
 
 class CropView;
@@ -141,7 +137,6 @@ private:
     std::function<QImage()> nextPreview_;
     bool pictureWanted_ = false;
     bool checkAgain_ = false;
-    platform::Announcer* announcer_ = nullptr;
     // The findings last shown, each as told ("Question 3: ..."); none
     // before the first check of a quiz.
     std::optional<QStringList> knownFindings_;

@@ -7,13 +7,15 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <chrono>
+
 namespace pelnora::platform {
 
 namespace {
 
 QAccessibleInterface* NotificationFactory(const QString& className, QObject* object)
 {
-    if (className == QLatin1String(Announcer::staticMetaObject.className()))
+    if (className == QLatin1String(Notice::staticMetaObject.className()))
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
     return nullptr;
 }
@@ -47,22 +49,22 @@ private:
 
 }  // namespace
 
-Announcer::Announcer(QWidget* parent) : QWidget(parent)
+Notice::Notice(QWidget& window, const QString& text) : QWidget(&window)
 {
     static const bool factoryInstalled = (QAccessible::installFactory(NotificationFactory), true);
     (void)factoryInstalled;
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
     setGeometry(0, 0, 1, 1);
-    hide();
+    setAccessibleName(text);
 }
 
-void Announcer::Say(const QString& text)
+void TellScreenReaders(QWidget& window, const QString& text)
 {
-    // Hidden first: the message is told as the notification shows.
-    hide();
-    setAccessibleName(text);
-    show();
+    auto* notice = new Notice(window, text);
+    notice->show();  // told as it shows
+    // Long enough for a screen reader to have read it.
+    QTimer::singleShot(std::chrono::seconds(30), notice, &QObject::deleteLater);
 }
 
 void SayCurrentItemOnFocus(QListView& list)

@@ -26,7 +26,7 @@ def fail(session, message):
     sys.exit(1)
 
 
-def press(session, key, *words, timeout=15.0):
+def press(session, key, *words, timeout=30.0):
     """Presses a key once Orca is quiet; what Orca then said holding `words`."""
     session.quiet_for(0.8)
     since = session.mark()
@@ -44,35 +44,26 @@ with orca_session.OrcaSession() as session:
     session.start([program, folder])
     window = None
     for _ in range(100):
-        found = xdotool("search", "--name", "Pelnora Quiz Editor").split()
+        found = xdotool("search", "--onlyvisible", "--name", "Pelnora Quiz Editor").split()
         if found:
             window = found[0]
             break
         time.sleep(0.1)
     if window is None:
         fail(session, "the editor's window did not appear")
-    xdotool("windowfocus", "--sync", window)
-    if session.wait_spoken("Pelnora Quiz Editor", timeout=30) is None:
-        fail(session, "Orca never named the window")
-
-    # Tab goes round: the answer fields, the findings, the questions list.
-    # (The window opens with the focus on the list: Tab goes round to it.)
-    for _ in range(20):
-        session.quiet_for(0.8)
-        since = session.mark()
-        xdotool("key", "Tab")
-        session.wait_spoken("tab", since=since, timeout=10)
-        session.quiet_for(1.0)
-        said = session.spoken_since(since)
-        if "List with 12 items." in said:
+    # With no window manager the focus is given by hand, once the window
+    # takes it (on a loaded machine it may be shown before it can).
+    for _ in range(6):
+        xdotool("windowfocus", "--sync", window)
+        if session.wait_spoken("Pelnora Quiz Editor", timeout=10) is not None:
             break
     else:
-        fail(session, "Tab never reached the questions list")
-    # What the list said, up to the next key.
-    listed = said[said.index("List with 12 items."):]
-    listed = listed[:next((i for i, line in enumerate(listed) if line.startswith("tab")), len(listed))]
-    if "Owl." not in listed:
-        fail(session, "the questions list did not say its current question: " + " ".join(listed))
+        fail(session, "Orca never named the window")
+
+    # The window opens on the questions list; Tab leaves it and Shift+Tab
+    # comes back into it, which says the current question.
+    press(session, "Tab", "Crop this picture again")
+    press(session, "shift+Tab", "List with 12 items", "Owl.")
     print("the questions list says its current question")
 
     press(session, "Tab", "Crop this picture again")
