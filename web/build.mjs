@@ -8,6 +8,7 @@ import { createHash } from "node:crypto";
 import { copyFileSync, mkdirSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from "node:fs";
 import { dirname, join, relative } from "node:path";
 import { fileURLToPath } from "node:url";
+import { startScreen } from "./prerender.mjs";
 
 const web = dirname(fileURLToPath(import.meta.url));
 const root = join(web, "..");
@@ -23,6 +24,7 @@ mkdirSync(join(out, "sample", "ris"), { recursive: true });
 await build({
   entryPoints: {
     app: join(web, "src/main.ts"),
+    engine: join(web, "src/engine.worker.ts"),
     unzip: join(web, "src/unzip.worker.ts"),
     picture: join(web, "src/picture.worker.ts"),
   },
@@ -37,11 +39,17 @@ await build({
 
 // The style sheet goes inline, allowed by its hash: one round trip less
 // before the first paint.
+function writePage(style, stage) {
+  const styleHash = createHash("sha256").update(style).digest("base64");
+  let html = readFileSync(join(web, "index.html"), "utf8")
+    .replace('<link rel="stylesheet" href="style.css">', () => `<style>${style}</style>`)
+    .replace("style-src 'self'", `style-src 'self' 'sha256-${styleHash}'`);
+  if (stage !== undefined)
+    html = html.replace(/(<main id="stage"[^>]*>)[^]*?(<\/main>)/, (_, open, close) => `${open}${stage}${close}`);
+  writeFileSync(join(out, "index.html"), html);
+}
 const style = readFileSync(join(web, "style.css"), "utf8");
-const styleHash = createHash("sha256").update(style).digest("base64");
-writeFileSync(join(out, "index.html"), readFileSync(join(web, "index.html"), "utf8")
-  .replace('<link rel="stylesheet" href="style.css">', () => `<style>${style}</style>`)
-  .replace("style-src 'self'", `style-src 'self' 'sha256-${styleHash}'`));
+writePage(style);
 copyFileSync(join(web, "manifest.webmanifest"), join(out, "manifest.webmanifest"));
 for (const file of ["pelnora_web.mjs", "pelnora_web.wasm"])
   copyFileSync(join(wasm, file), join(out, "engine", file));
@@ -68,6 +76,9 @@ const sample = readdirSync(join(root, "sample", "ris")).sort();
 for (const file of sample)
   copyFileSync(join(root, "sample", "ris", file), join(out, "sample", "ris", file));
 writeFileSync(join(out, "sample", "index.json"), JSON.stringify(sample));
+
+const screen = await startScreen(out);
+writePage(`${style}\n${screen.rules}\n`, screen.html);
 
 // Every file of the page, kept by the service worker under a name that
 // changes with their content.

@@ -76,6 +76,8 @@ for (const kind of Object.keys(photos)) {
     await page.goto(`${site.url}?quiz=bench/${kind}.zip`);
     await page.locator(`body[data-quiz="${kind}"]`).waitFor();
     await page.getByRole("checkbox", { name: "English" }).check();
+    // The engine answers from its worker: Begin opens once it has.
+    await page.locator("button.next:enabled").waitFor();
     await page.evaluate(() => {
       window.__longest = 0;
       new PerformanceObserver((list) => {

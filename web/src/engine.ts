@@ -1,4 +1,7 @@
-// The engine compiled to WebAssembly: the game and the program's texts.
+// The engine compiled to WebAssembly, the game and the program's texts,
+// runs in a worker of its own (engine.worker.ts): its start-up and every
+// step of the game keep off the page's thread. The page asks it by message
+// and renders the view each answer brings.
 
 export type Phase = "choosing" | "ready" | "presenting" | "asking" | "judged" | "ended";
 export type Outcome = "none" | "right" | "wrong" | "theRightAnswer";
@@ -20,6 +23,11 @@ export interface GameView {
   mark: string | null;
   problem: "none" | "questionFilesMissing" | "error";
   problemText: string;
+  // At the end, the mark as read aloud ("Your mark: 4").
+  markSpoken: string;
+  // While presenting, the file of the question's picture among the quiz's
+  // files (its path in the quiz), or "" when there is none.
+  pictureFile: string;
 }
 
 export interface Texts {
@@ -49,35 +57,54 @@ export interface Texts {
   playAgain: string;
 }
 
-export interface Quiz {
-  add(path: string, bytes: Uint8Array): void;
-  delete(): void;
-}
+export type TextTables = Record<LanguageCode, Texts>;
 
-export interface Game {
-  chooseLanguage(language: LanguageCode): void;
-  beginOrNext(): void;
-  questionShown(): void;
-  answer(button: number): void;
-  playAgain(): void;
-  view(): GameView;
-  // The file of the current question's picture among the quiz's files
-  // (paths relative to the quiz), or "" when there is none.
-  pictureFile(files: string[]): string;
-  delete(): void;
-}
-
-export interface Engine {
-  Quiz: new () => Quiz;
-  Game: new (quiz: Quiz) => Game;
-  texts(language: LanguageCode): Texts;
-  markSpoken(language: LanguageCode, mark: number): string;
+// What the page may ask the worker, and what each answers.
+export interface Requests {
+  texts: { args: []; result: TextTables };
+  // A new game of the quiz whose question files these are; `files` are the
+  // paths of all its files (relative to the quiz), to find pictures among.
+  start: { args: [questionFiles: Array<[string, Uint8Array]>, files: string[]]; result: GameView };
+  chooseLanguage: { args: [language: LanguageCode]; result: GameView };
+  beginOrNext: { args: []; result: GameView };
+  questionShown: { args: []; result: GameView };
+  answer: { args: [button: number]; result: GameView };
+  playAgain: { args: []; result: GameView };
   // The error box's text for a message: a full stop added as the desktop does.
-  errorBoxText(message: string): string;
+  errorBoxText: { args: [message: string]; result: string };
 }
 
-export async function loadEngine(): Promise<Engine> {
-  const url = new URL("engine/pelnora_web.mjs", document.baseURI).href;
-  const module = (await import(/* @vite-ignore */ url)) as { default: () => Promise<Engine> };
-  return module.default();
+export interface Request {
+  id: number;
+  op: keyof Requests;
+  args: unknown[];
+}
+
+export type Reply = { id: number; result: unknown } | { id: number; error: string };
+
+export class Engine {
+  private readonly worker = new Worker("engine.js", { type: "module" });
+  private next = 0;
+  private readonly waiting = new Map<number, { resolve: (result: unknown) => void; reject: (error: Error) => void }>();
+
+  constructor() {
+    this.worker.onmessage = (event: MessageEvent<Reply>) => {
+      const request = this.waiting.get(event.data.id);
+      this.waiting.delete(event.data.id);
+      if ("error" in event.data)
+        request?.reject(new Error(event.data.error));
+      else
+        request?.resolve(event.data.result);
+    };
+  }
+
+  // Requests are answered in the order they are asked.
+  ask<K extends keyof Requests>(op: K, ...args: Requests[K]["args"]): Promise<Requests[K]["result"]> {
+    const id = ++this.next;
+    return new Promise((resolve, reject) => {
+      this.waiting.set(id, { resolve: resolve as (result: unknown) => void, reject });
+      const transfer = op === "start" ? (args[0] as Array<[string, Uint8Array]>).map(([, bytes]) => bytes.buffer) : [];
+      this.worker.postMessage({ id, op, args } satisfies Request, transfer);
+    });
+  }
 }

@@ -2,7 +2,7 @@
 // handler tells the game what the child did and renders; no rule of the
 // quiz is here.
 import { showError, showMessage } from "./dialogs";
-import { loadEngine, type Engine, type Game, type GameView, type LanguageCode, type Outcome, type Texts } from "./engine";
+import { Engine, type GameView, type LanguageCode, type Outcome, type TextTables, type Texts } from "./engine";
 import { layout, place, type Box } from "./layout";
 import { Picture } from "./pictures";
 import {
@@ -22,8 +22,37 @@ function element<K extends keyof HTMLElementTagNameMap>(tag: K, className: strin
   return made;
 }
 
+// The start screen is written into the page when it is built, by this very
+// code run once in a browser: its elements are taken over, each by the
+// number it was made with, instead of being made and laid out again.
+let parts = 0;
+let writtenParts: HTMLElement[] | null = null;
+
+function part<K extends keyof HTMLElementTagNameMap>(tag: K, className: string, box?: Box, parent?: HTMLElement) {
+  writtenParts ??= [...document.querySelectorAll<HTMLElement>("#stage [data-n]")];
+  const number = String(parts++);
+  const written = writtenParts.find((candidate) => candidate.dataset.n === number);
+  if (written?.localName === tag)
+    return written as HTMLElementTagNameMap[K];
+  const made = element(tag, className, box, parent);
+  made.dataset.n = number;
+  return made;
+}
+
+// A text not changed is not laid out again.
+function setText(target: HTMLElement, text: string): void {
+  if (target.textContent !== text)
+    target.textContent = text;
+}
+
+// The caption each button shows: one not changed is not laid out again.
+const captions = new WeakMap<HTMLElement, string>();
+
 // An answer line's "&" marks the next letter, drawn underlined; "&&" is one "&".
 function setCaption(target: HTMLElement, caption: string): void {
+  if ((captions.get(target) ?? (target.hasChildNodes() ? null : "")) === caption)
+    return;
+  captions.set(target, caption);
   target.replaceChildren();
   // The button shows one clipped line: a megabyte of answer is not laid out.
   const text = caption.length > 2000 ? caption.slice(0, 2000) : caption;
@@ -55,7 +84,9 @@ const outcomeColor: Record<Outcome, string> = {
 };
 
 class Page {
-  private game: Game | null = null;
+  // The engine's latest view and its texts, once it has answered.
+  private shownView: GameView | null = null;
+  private textTables: TextTables | null = null;
   private quiz: QuizFiles | null = null;
   private focusedPhase = "";
   private focusedQuestion = -1;
@@ -64,35 +95,35 @@ class Page {
   private keeping: Promise<void> = Promise.resolve();
 
   private readonly stage = document.getElementById("stage")!;
-  private readonly statusLine = element("div", "panel status-line", layout.statusLine, this.stage);
-  private readonly markPanel = element("div", "panel mark-panel", layout.markPanel, this.stage);
-  private readonly markText = element("div", "mark", undefined, this.markPanel);
-  private readonly canvas = element("canvas", "picture", layout.picture, this.markPanel);
+  private readonly statusLine = part("div", "panel status-line", layout.statusLine, this.stage);
+  private readonly markPanel = part("div", "panel mark-panel", layout.markPanel, this.stage);
+  private readonly markText = part("div", "mark", undefined, this.markPanel);
+  private readonly canvas = part("canvas", "picture", layout.picture, this.markPanel);
   private readonly picture = new Picture(this.canvas);
-  private readonly titleLabel = element("div", "label title-label", layout.titleLabel, this.markPanel);
-  private readonly versionLabel = element("div", "label version-label", layout.versionLabel, this.markPanel);
-  private readonly invitationLine = element("div", "label centred invitation", layout.invitationLine, this.markPanel);
-  private readonly webLink = element("a", "label web-link", layout.webLink, this.markPanel);
-  private readonly authorLine = element("div", "label centred author", layout.authorLine, this.markPanel);
-  private readonly townLine = element("div", "label centred bold", layout.townLine, this.markPanel);
-  private readonly yearLine = element("div", "label centred bold", layout.yearLine, this.markPanel);
+  private readonly titleLabel = part("div", "label title-label", layout.titleLabel, this.markPanel);
+  private readonly versionLabel = part("div", "label version-label", layout.versionLabel, this.markPanel);
+  private readonly invitationLine = part("div", "label centred invitation", layout.invitationLine, this.markPanel);
+  private readonly webLink = part("a", "label web-link", layout.webLink, this.markPanel);
+  private readonly authorLine = part("div", "label centred author", layout.authorLine, this.markPanel);
+  private readonly townLine = part("div", "label centred bold", layout.townLine, this.markPanel);
+  private readonly yearLine = part("div", "label centred bold", layout.yearLine, this.markPanel);
   private readonly wrongBar = this.bar(layout.wrongBar, "wrong");
   private readonly rightBar = this.bar(layout.rightBar, "right");
-  private readonly wrongTotal = element("div", "panel counter wrong", layout.wrongTotal, this.stage);
-  private readonly rightTotal = element("div", "panel counter right", layout.rightTotal, this.stage);
-  private readonly wrongCounter = element("div", "panel counter wrong", layout.wrongCounter, this.stage);
-  private readonly rightCounter = element("div", "panel counter right", layout.rightCounter, this.stage);
-  private readonly answerButtons = layout.answerButtons.map((box) => element("button", "xp answer", box, this.stage));
-  private readonly nextButton = element("button", "xp next", layout.nextButton, this.stage);
+  private readonly wrongTotal = part("div", "panel counter wrong", layout.wrongTotal, this.stage);
+  private readonly rightTotal = part("div", "panel counter right", layout.rightTotal, this.stage);
+  private readonly wrongCounter = part("div", "panel counter wrong", layout.wrongCounter, this.stage);
+  private readonly rightCounter = part("div", "panel counter right", layout.rightCounter, this.stage);
+  private readonly answerButtons = layout.answerButtons.map((box) => part("button", "xp answer", box, this.stage));
+  private readonly nextButton = part("button", "xp next", layout.nextButton, this.stage);
   private readonly russianBox = this.languageBox(layout.russianBox, "RU", "ru");
   private readonly englishBox = this.languageBox(layout.englishBox, "EN", "en");
-  private readonly outcome = element("div", "visually-hidden", undefined, this.stage);
-  private readonly toolbar = element("div", "toolbar", layout.toolbar, this.stage);
-  private readonly openButton = element("button", "tool open", undefined, this.toolbar);
-  private readonly playAgainButton = element("button", "tool play-again", undefined, this.toolbar);
-  private readonly speakerButton = element("button", "tool speaker", undefined, this.toolbar);
-  private readonly fullScreenButton = element("button", "tool full-screen", undefined, this.toolbar);
-  private readonly note = element("div", "note", undefined, this.toolbar);
+  private readonly outcome = part("div", "visually-hidden", undefined, this.stage);
+  private readonly toolbar = part("div", "toolbar", layout.toolbar, this.stage);
+  private readonly openButton = part("button", "tool open", undefined, this.toolbar);
+  private readonly playAgainButton = part("button", "tool play-again", undefined, this.toolbar);
+  private readonly speakerButton = part("button", "tool speaker", undefined, this.toolbar);
+  private readonly fullScreenButton = part("button", "tool full-screen", undefined, this.toolbar);
+  private readonly note = part("div", "note", undefined, this.toolbar);
 
   constructor(private readonly engine: Engine) {
     this.readAloud = new ReadAloud((language) => {
@@ -108,8 +139,8 @@ class Page {
     this.canvas.setAttribute("role", "img");
     for (const counter of [this.wrongCounter, this.rightCounter, this.wrongTotal, this.rightTotal])
       counter.setAttribute("role", "img");
-    const heading = element("h1", "visually-hidden", undefined, this.stage);
-    heading.textContent = "Pelnora";
+    const heading = part("h1", "visually-hidden", undefined, this.stage);
+    setText(heading, "Pelnora");
     this.webLink.target = "_blank";
     this.webLink.rel = "noopener noreferrer";
     for (const tool of [this.openButton, this.playAgainButton, this.speakerButton, this.fullScreenButton])
@@ -119,47 +150,50 @@ class Page {
   }
 
   private bar(box: Box, kind: string): HTMLElement {
-    const bar = element("div", `bar ${kind}`, box, this.stage);
+    const bar = part("div", `bar ${kind}`, box, this.stage);
     bar.setAttribute("role", "progressbar");
     bar.setAttribute("aria-valuemin", "0");
-    element("div", "fill", undefined, bar);
+    part("div", "fill", undefined, bar);
     return bar;
   }
 
   private languageBox(box: Box, caption: string, language: LanguageCode): HTMLInputElement {
-    const label = element("label", `language-box ${language}`, box, this.stage);
-    const input = element("input", "", undefined, label);
+    const label = part("label", `language-box ${language}`, box, this.stage);
+    const input = part("input", "", undefined, label);
     input.type = "checkbox";
-    element("span", "", undefined, label).textContent = caption;
-    input.addEventListener("change", () => {
-      this.game?.chooseLanguage(language);
-      this.shownView = null;
+    setText(part("span", "", undefined, label), caption);
+    input.addEventListener("change", () => void this.busy(async () => {
+      this.shownView = await this.engine.ask("chooseLanguage", language);
       this.render();
-    });
+    }));
     return input;
   }
 
-  // The engine's view, built once after each change: every build crosses
-  // into the engine and makes a fresh object.
-  private shownView: GameView | null = null;
-
   private view(): GameView {
-    return (this.shownView ??= this.game!.view());
+    return this.shownView!;
   }
 
   private shownLanguage(): LanguageCode {
-    return this.game && this.view().language === "en" ? "en" : "ru";
+    return this.shownView?.language === "en" ? "en" : "ru";
   }
 
-  private readonly textTables = new Map<LanguageCode, Texts>();
-
   private texts(language: LanguageCode): Texts {
-    let table = this.textTables.get(language);
-    if (!table) {
-      table = this.engine.texts(language);
-      this.textTables.set(language, table);
+    return this.textTables![language];
+  }
+
+  // While a step the child took is being carried out (the engine asked,
+  // its view rendered, the picture shown), the page says so on its body.
+  private steps = 0;
+
+  private async busy(step: () => Promise<void>): Promise<void> {
+    ++this.steps;
+    document.body.dataset.busy = "";
+    try {
+      await step();
+    } finally {
+      if (--this.steps === 0)
+        delete document.body.dataset.busy;
     }
-    return table;
   }
 
   private wire(): void {
@@ -183,7 +217,7 @@ class Page {
 
   private watchForReadAloud(): void {
     const captionOf = (button: HTMLButtonElement) => () => {
-      if (!this.game || !this.view().language)
+      if (!this.shownView?.language)
         return null;
       const caption = button === this.nextButton ? this.nextCaption() : this.view().captions[this.answerButtons.indexOf(button)];
       return { text: withoutMnemonics(caption), language: this.view().language! };
@@ -191,26 +225,28 @@ class Page {
     for (const button of [...this.answerButtons, this.nextButton])
       this.readAloud.watch(button, captionOf(button));
     this.readAloud.watch(this.englishBox, () =>
-      this.game && this.view().language ? null : { text: this.texts("en").englishBox, language: "en" });
+      !this.textTables || this.shownView?.language ? null : { text: this.texts("en").englishBox, language: "en" });
     this.readAloud.watch(this.russianBox, () =>
-      this.game && this.view().language ? null : { text: this.texts("ru").russianBox, language: "ru" });
+      !this.textTables || this.shownView?.language ? null : { text: this.texts("ru").russianBox, language: "ru" });
   }
 
-  async start(quiz: QuizFiles): Promise<void> {
-    const engineQuiz = new this.engine.Quiz();
+  start(quiz: QuizFiles): Promise<void> {
+    return this.busy(() => this.startGame(quiz));
+  }
+
+  private async startGame(quiz: QuizFiles): Promise<void> {
+    const questionFiles: Array<[string, Uint8Array]> = [];
     for (const [path, file] of quiz.files) {
       if (path === "ris/ven.ani" || path === "ris/vru.ani")
-        engineQuiz.add(path, new Uint8Array(await (await blobOf(file)).arrayBuffer()));
+        questionFiles.push([path, new Uint8Array(await (await blobOf(file)).arrayBuffer())]);
     }
-    this.game?.delete();
-    this.game = new this.engine.Game(engineQuiz);
-    this.shownView = null;
-    engineQuiz.delete();
+    this.textTables ??= await this.engine.ask("texts");
+    this.shownView = await this.engine.ask("start", questionFiles, [...quiz.files.keys()]);
     this.quiz = quiz;
     this.focusedPhase = "";
     this.focusedQuestion = -1;
-    this.outcome.textContent = "";
-    await this.picture.show(await blobOf("title.jpg")).catch(() => this.picture.showPlaceholder());
+    setText(this.outcome, "");
+    this.picture.showTitle();
     this.render();
     this.readAloud.whileQuiet(() => this.answerButtons[0].focus());
     document.body.dataset.quiz = quiz.name;
@@ -224,7 +260,7 @@ class Page {
   }
 
   render(): void {
-    if (!this.game)
+    if (!this.shownView || !this.textTables)
       return;
     const view = this.view();
     const phase = view.phase;
@@ -242,32 +278,32 @@ class Page {
     this.englishBox.setAttribute("aria-label", this.texts("en").englishBox);
     this.russianBox.setAttribute("aria-label", this.texts("ru").russianBox);
 
-    this.titleLabel.textContent = texts.programName;
-    this.versionLabel.textContent = texts.version;
-    this.invitationLine.textContent = texts.invitation;
-    this.webLink.textContent = texts.webDomain;
+    setText(this.titleLabel, texts.programName);
+    setText(this.versionLabel, texts.version);
+    setText(this.invitationLine, texts.invitation);
+    setText(this.webLink, texts.webDomain);
     this.webLink.href = texts.webAddress;
-    this.authorLine.textContent = texts.author;
-    this.townLine.textContent = texts.town;
-    this.yearLine.textContent = texts.year;
+    setText(this.authorLine, texts.author);
+    setText(this.townLine, texts.town);
+    setText(this.yearLine, texts.year);
     for (const credit of [this.titleLabel, this.versionLabel, this.yearLine, this.authorLine, this.townLine, this.invitationLine, this.webLink])
       credit.hidden = view.pressedBegin;
 
-    this.nextButton.textContent = this.nextCaption();
+    setText(this.nextButton, this.nextCaption());
     this.nextButton.disabled = !(phase === "ready" || phase === "judged");
 
     const total = view.total > 0 ? String(view.total) : "";
-    this.wrongTotal.textContent = total;
-    this.rightTotal.textContent = total;
+    setText(this.wrongTotal, total);
+    setText(this.rightTotal, total);
     this.setBar(this.wrongBar, view.wrongCount, view.total, spokenTexts.wrongAnswers);
     this.setBar(this.rightBar, view.rightCount, view.total, spokenTexts.rightAnswers);
-    this.wrongCounter.textContent = String(view.wrongCount);
-    this.rightCounter.textContent = String(view.rightCount);
+    setText(this.wrongCounter, String(view.wrongCount));
+    setText(this.rightCounter, String(view.rightCount));
     this.wrongCounter.setAttribute("aria-label", spokenTexts.wrongAnswers + view.wrongCount);
     this.rightCounter.setAttribute("aria-label", spokenTexts.rightAnswers + view.rightCount);
     for (const totalPanel of [this.wrongTotal, this.rightTotal])
       totalPanel.setAttribute("aria-label", total ? `${spokenTexts.questions}: ${total}` : spokenTexts.questions);
-    this.statusLine.textContent = view.status ?? "";
+    setText(this.statusLine, view.status ?? "");
 
     this.answerButtons.forEach((button, index) => {
       setCaption(button, view.captions[index]);
@@ -286,20 +322,20 @@ class Page {
 
     const ended = phase === "ended";
     this.canvas.hidden = ended;
-    this.markText.textContent = ended ? view.mark! : "";
-    this.markText.setAttribute("aria-label", ended ? this.engine.markSpoken(spoken, Number(view.mark)) : "");
+    setText(this.markText, ended ? view.mark! : "");
+    this.markText.setAttribute("aria-label", view.markSpoken);
     this.canvas.setAttribute("aria-label", spokenTexts.picture);
 
     const page = pageTexts(shown);
-    this.openButton.textContent = page.openQuiz;
+    setText(this.openButton, page.openQuiz);
     this.openButton.disabled = false;
-    this.playAgainButton.textContent = texts.playAgain;
+    setText(this.playAgainButton, texts.playAgain);
     this.playAgainButton.disabled = !view.begun;
     this.playAgainButton.classList.toggle("prominent", ended);
-    this.speakerButton.textContent = this.readAloud.on ? page.readAloudOn : page.readAloudOff;
+    setText(this.speakerButton, this.readAloud.on ? page.readAloudOn : page.readAloudOff);
     this.speakerButton.setAttribute("aria-pressed", String(this.readAloud.on));
     this.speakerButton.setAttribute("aria-label", page.readAloud);
-    this.fullScreenButton.textContent = page.fullScreen;
+    setText(this.fullScreenButton, page.fullScreen);
     this.fullScreenButton.setAttribute("aria-pressed", String(document.fullscreenElement !== null));
     this.renderFocus();
   }
@@ -330,31 +366,31 @@ class Page {
   }
 
   private async onNext(): Promise<void> {
-    if (!this.game || this.presenting)
-      return;
-    this.game.beginOrNext();
-    this.shownView = null;
-    await this.present();
+    if (this.shownView && !this.presenting)
+      await this.present(() => this.engine.ask("beginOrNext"));
   }
 
   private async onPlayAgain(): Promise<void> {
-    if (!this.game || this.presenting || !this.view().begun)
-      return;
-    this.game.playAgain();
-    this.shownView = null;
-    this.focusedPhase = "";
-    await this.present();
+    if (this.shownView?.begun && !this.presenting)
+      await this.present(async () => {
+        const view = await this.engine.ask("playAgain");
+        this.focusedPhase = "";
+        return view;
+      });
   }
 
   private onAnswer(index: number): void {
-    if (!this.game)
+    if (!this.shownView)
       return;
-    const open = this.view().phase === "asking";
-    this.game.answer(index);
-    this.shownView = null;
-    this.render();
-    if (open && this.view().phase === "judged")
-      this.sayJudgement();
+    void this.busy(async () => {
+      const answered = await this.engine.ask("answer", index);
+      // Answers come in order: the view shown is the one the answer met.
+      const open = this.view().phase === "asking";
+      this.shownView = answered;
+      this.render();
+      if (open && answered.phase === "judged")
+        this.sayJudgement();
+    });
   }
 
   // After an answer: right or wrong, then the right answer.
@@ -375,51 +411,55 @@ class Page {
     this.readAloud.say(`${judgement}. ${rightAnswer}`, view.language!);
   }
 
-  private async present(): Promise<void> {
+  // Next or Play again: the engine's step, then its view shown.
+  private async present(step: () => Promise<GameView>): Promise<void> {
     this.presenting = true;
     try {
-      this.outcome.textContent = "";
-      const view = this.view();
-      const title = this.texts("ru").applicationTitle;
-      if (view.phase === "presenting") {
-        // A picture known missing is told first, then the question shows.
-        const file = this.game!.pictureFile([...this.quiz!.files.keys()]);
-        if (file === "") {
-          this.picture.showPlaceholder();
-          await showMessage(title, this.texts("ru").pictureMissing);
-          this.render();
-        } else {
-          this.render();
-          try {
-            await this.picture.show(await blobOf(this.quiz!.files.get(file)!));
-          } catch {
-            await showMessage(title, this.texts("ru").pictureMissing);
-          }
-        }
-        // The answers open once the picture is shown or has failed.
-        this.game!.questionShown();
-        this.shownView = null;
-        this.render();
-        return;
-      }
-      this.render();
-      if (view.phase === "ended") {
-        this.outcome.textContent = this.engine.markSpoken(view.language!, Number(view.mark));
-        this.readAloud.say(this.outcome.textContent, view.language!);
-      }
-      if (view.problem === "questionFilesMissing")
-        await showMessage(title, this.texts("ru").questionFilesMissing);
-      else if (view.problem === "error")
-        await showError(title, this.engine.errorBoxText(view.problemText));
-      this.focusedPhase = "";
-      this.render();
+      await this.busy(() => this.presentView(step));
     } finally {
       this.presenting = false;
     }
   }
 
+  private async presentView(step: () => Promise<GameView>): Promise<void> {
+    const view = (this.shownView = await step());
+    this.outcome.textContent = "";
+    const title = this.texts("ru").applicationTitle;
+    if (view.phase === "presenting") {
+      // A picture known missing is told first, then the question shows.
+      const file = view.pictureFile;
+      if (file === "") {
+        this.picture.showPlaceholder();
+        await showMessage(title, this.texts("ru").pictureMissing);
+        this.render();
+      } else {
+        this.render();
+        try {
+          await this.picture.show(await blobOf(this.quiz!.files.get(file)!));
+        } catch {
+          await showMessage(title, this.texts("ru").pictureMissing);
+        }
+      }
+      // The answers open once the picture is shown or has failed.
+      this.shownView = await this.engine.ask("questionShown");
+      this.render();
+      return;
+    }
+    this.render();
+    if (view.phase === "ended") {
+      this.outcome.textContent = view.markSpoken;
+      this.readAloud.say(this.outcome.textContent, view.language!);
+    }
+    if (view.problem === "questionFilesMissing")
+      await showMessage(title, this.texts("ru").questionFilesMissing);
+    else if (view.problem === "error")
+      await showError(title, await this.engine.ask("errorBoxText", view.problemText));
+    this.focusedPhase = "";
+    this.render();
+  }
+
   private onKey(event: KeyboardEvent): void {
-    if (!this.game || document.querySelector("dialog[open]") || event.ctrlKey || event.altKey || event.metaKey)
+    if (!this.shownView || document.querySelector("dialog[open]") || event.ctrlKey || event.altKey || event.metaKey)
       return;
     const index = ["1", "2", "3", "4"].indexOf(event.key);
     if (index >= 0) {
@@ -446,7 +486,6 @@ class Page {
 
   // Opens a quiz from wherever it came, keeps it, and plays it.
   async open(getting: Promise<QuizFiles>, keep: boolean): Promise<void> {
-    const title = this.texts("ru").applicationTitle;
     this.note.textContent = pageTexts(this.shownLanguage()).opening;
     try {
       const quiz = await getting;
@@ -463,7 +502,9 @@ class Page {
       await this.start(quiz);
     } catch (error) {
       this.note.textContent = "";
-      await showError(title, this.engine.errorBoxText(error instanceof OpenError ? error.message : String(error)));
+      const message = error instanceof OpenError ? error.message : String(error);
+      const tables = this.textTables ?? await this.engine.ask("texts");
+      await showError(tables.ru.applicationTitle, await this.engine.ask("errorBoxText", message));
     }
   }
 
@@ -550,13 +591,14 @@ class Page {
 }
 
 async function main(): Promise<void> {
-  if ("serviceWorker" in navigator && location.protocol !== "file:")
-    navigator.serviceWorker.register("sw.js").catch(() => undefined);
   const sample = sampleQuiz();
-  const page = new Page(await loadEngine());
+  const page = new Page(new Engine());
   const address = new URLSearchParams(location.search).get("quiz");
   await page.start(await sample);
   document.body.dataset.ready = "true";
+  // The offline copy is made once the game is ready, in a task of its own.
+  if ("serviceWorker" in navigator && location.protocol !== "file:")
+    setTimeout(() => navigator.serviceWorker.register("sw.js").catch(() => undefined));
   if (address)
     await page.open(fetchZip(address, kMaxExpandedBytes), true);
 }

@@ -37,11 +37,22 @@ class Decoder {
 const decoder = new Decoder();
 
 export class Picture {
-  private shown: Blob | null = null;  // null: the placeholder
+  private shown: Blob | "title" | null = "title";  // null: the placeholder
   private generation = 0;
 
   constructor(private readonly canvas: HTMLCanvasElement) {
+    // The title picture lies under the canvas, shown where nothing is drawn:
+    // it shows with the first paint, before any script has run.
+    canvas.style.setProperty("background", 'url("title.jpg") 0 0 / 100% 100%');
     new ResizeObserver(() => void this.redraw()).observe(canvas);
+  }
+
+  showTitle(): void {
+    ++this.generation;
+    this.shown = "title";
+    // A canvas given its size (again) is cleared, with no context to make.
+    if (!this.fit())
+      this.canvas.width = this.canvas.width;
   }
 
   // Decodes and shows the picture; rejects (showing the placeholder) when
@@ -115,7 +126,8 @@ export class Picture {
   }
 
   private async redraw(): Promise<void> {
-    if (!this.fit())
+    // The canvas keeps the screen's pixels; the title shows through it.
+    if (!this.fit() || this.shown === "title")
       return;
     if (this.shown === null) {
       this.showPlaceholder();

@@ -80,9 +80,16 @@ async function pressOk(page) {
   await page.locator("dialog[open]").waitFor({ state: "detached" });
 }
 
+// The engine answers the page from a worker: what the child did shows once
+// the page is no longer busy with it.
+const settled = (page) => page.locator("body:not([data-busy])").waitFor();
+
 const answers = (page) => page.locator("button.answer");
 const answerButton = (page, caption) => page.getByRole("button", { name: caption, exact: true });
-const colour = (locator) => locator.evaluate((element) => getComputedStyle(element).color);
+async function colour(locator) {
+  await settled(locator.page());
+  return locator.evaluate((element) => getComputedStyle(element).color);
+}
 const kLime = "rgb(0, 255, 0)";
 const kRed = "rgb(255, 0, 0)";
 const kGreen = "rgb(0, 128, 0)";
@@ -92,8 +99,10 @@ async function choose(page, language) {
   await page.getByRole("checkbox", { name: language === "en" ? "English" : "Русский" }).check();
 }
 
+// The question is shown and its answers open.
 async function waitForAnswering(page) {
-  await page.waitForFunction(() => !document.querySelector("dialog[open]"));
+  await page.waitForFunction(() => !document.querySelector("dialog[open]") && document.body.dataset.phase === "asking" &&
+    document.body.dataset.busy === undefined);
 }
 
 // Ties to even, as the status and the mark are rounded.
@@ -497,6 +506,7 @@ describe("touch and read-aloud", () => {
     await answerButton(page, "Cat").hover();
     await page.waitForTimeout(500);
     await answerButton(page, "Cat").click();
+    await settled(page);
     let spoken = await page.evaluate(() => window.__spoken);
     assert.ok(spoken.includes("en-GB|English"), spoken.join(";"));
     assert.ok(spoken.includes("en-GB|Cat"), spoken.join(";"));
