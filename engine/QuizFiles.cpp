@@ -16,6 +16,12 @@ std::filesystem::path QuestionFilePath(const std::filesystem::path& quizFolder, 
     return quizFolder / QuestionFileInQuiz(language);
 }
 
+std::vector<std::string> QuestionFilesInQuiz()
+{
+    return {QuestionFileInQuiz(Language::English).generic_string(),
+            QuestionFileInQuiz(Language::Russian).generic_string()};
+}
+
 bool FileExists(const std::filesystem::path& path)
 {
     std::error_code error;

@@ -20,6 +20,11 @@ std::filesystem::path QuestionFileInQuiz(Language language);
 
 std::filesystem::path QuestionFilePath(const std::filesystem::path& quizFolder, Language language);
 
+// Every question file's path in a quiz, English first ("ris/ven.ani",
+// "ris/vru.ani"): the names that make a set of files a quiz, exactly as the
+// game reads them (letter case included).
+std::vector<std::string> QuestionFilesInQuiz();
+
 // True only for an existing regular file (a directory of that name does not count).
 bool FileExists(const std::filesystem::path& path);
 

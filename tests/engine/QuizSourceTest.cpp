@@ -1,6 +1,7 @@
 #include "QuizText.h"
 #include "ScriptedRandom.h"
 #include "TempFolder.h"
+#include "engine/QuizFiles.h"
 #include "engine/QuizGame.h"
 #include "engine/QuizSource.h"
 
@@ -95,6 +96,27 @@ TEST(QuizSource, FindsQuestionFilesOnlyUnderTheirNames)
     EXPECT_EQ(fresh.View().problem, GameProblem::None);
     EXPECT_EQ(fresh.View().total, 3);
     EXPECT_EQ(fresh.View().phase, GamePhase::Ended);
+}
+
+// The browser keeps of a quiz's files those the engine names as question
+// files: each named path is the one its language reads, from memory and
+// from a folder alike.
+TEST(QuizSource, EachNamedQuestionFileIsTheOneItsLanguageReads)
+{
+    const std::vector<std::string> named = QuestionFilesInQuiz();
+    const Language languages[] = {Language::English, Language::Russian};
+    ASSERT_EQ(named.size(), std::size(languages));
+    for (std::size_t i = 0; i < named.size(); ++i) {
+        MemoryQuizSource memory;
+        memory.Add(named[i], Lines({"1"}));
+        testing::TempFolder dir;
+        dir.Write(named[i], Lines({"1"}));
+        const FolderQuizSource folder(dir.Path());
+        for (const Language language : languages) {
+            EXPECT_EQ(memory.HasQuestionFile(language), language == languages[i]) << named[i];
+            EXPECT_EQ(folder.HasQuestionFile(language), language == languages[i]) << named[i];
+        }
+    }
 }
 
 }  // namespace

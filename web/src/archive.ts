@@ -98,14 +98,15 @@ function check(entries: Entry[], archiveBytes: number): void {
 }
 
 // The quiz's files by their path in the quiz ("ris/ven.ani"): an archive
-// holding ris/ (at its top or inside one folder) or the quiz's files at its top.
-export function openArchive(bytes: Uint8Array): Map<string, Uint8Array> {
+// holding ris/ (at its top or inside one folder) or the quiz's files at its
+// top. questionFiles are the engine's paths of the question files.
+export function openArchive(bytes: Uint8Array, questionFiles: readonly string[]): Map<string, Uint8Array> {
   const entries = readDirectory(bytes);
   check(entries, bytes.length);
   const names = entries.filter((entry) => !entry.name.endsWith("/")).map((entry) => entry.name);
-  const root = quizRoot(names);
+  const root = quizRoot(names, questionFiles);
   if (root === null)
-    throw new ArchiveError("This archive holds no quiz: no ris folder and no ven.ani or vru.ani.");
+    throw new ArchiveError(`This archive holds no quiz: ${noQuiz(questionFiles)}.`);
   let expanded: Record<string, Uint8Array>;
   try {
     expanded = unzipSync(bytes, { filter: (file) => !file.name.endsWith("/") && file.name.startsWith(root.prefix) });
@@ -115,22 +116,33 @@ export function openArchive(bytes: Uint8Array): Map<string, Uint8Array> {
   const files = new Map<string, Uint8Array>();
   for (const [name, data] of Object.entries(expanded)) {
     const path = root.into + name.slice(root.prefix.length);
-    if (/^ris\/v(en|ru)\.ani$/.test(path) && data.length > kMaxQuestionFileBytes)
+    if (questionFiles.includes(path) && data.length > kMaxQuestionFileBytes)
       throw new ArchiveError(`The question file ${path} is too large (${Math.round(data.length / (1024 * 1024))} MB).`);
     files.set(path, data);
   }
   return files;
 }
 
-// Where the quiz lies in the archive: prefix is cut from each name, into put
-// in its place.
-export function quizRoot(names: string[]): { prefix: string; into: string } | null {
-  const questionFile = /(^|\/)v(en|ru)\.ani$/i;
-  const candidates = names.filter((name) => questionFile.test(name)).map((name) => name.slice(0, name.lastIndexOf("/") + 1));
+// What a folder or an archive without a quiz lacks: "no ris folder and no
+// ven.ani or vru.ani".
+export function noQuiz(questionFiles: readonly string[]): string {
+  const folder = questionFiles[0].slice(0, questionFiles[0].lastIndexOf("/"));
+  const names = questionFiles.map((path) => path.slice(path.lastIndexOf("/") + 1));
+  return `no ${folder} folder and no ${names.join(" or ")}`;
+}
+
+// Where the quiz lies among the files: prefix is cut from each name, into
+// put in its place. The folder holding a question file (the one nearest the
+// top) is the quiz's picture folder, whatever its own name.
+export function quizRoot(names: string[], questionFiles: readonly string[]): { prefix: string; into: string } | null {
+  const fileNames = new Set(questionFiles.map((path) => path.slice(path.lastIndexOf("/") + 1)));
+  const pictureFolder = questionFiles[0].slice(0, questionFiles[0].lastIndexOf("/") + 1);  // "ris/"
+  const candidates = names.filter((name) => fileNames.has(name.slice(name.lastIndexOf("/") + 1)))
+    .map((name) => name.slice(0, name.lastIndexOf("/") + 1));
   if (candidates.length === 0)
     return null;
   const folder = candidates.sort((a, b) => a.length - b.length)[0];
-  if (/(^|\/)ris\/$/i.test(folder))
-    return { prefix: folder.slice(0, folder.length - 4), into: "" };
-  return { prefix: folder, into: "ris/" };
+  if (folder === pictureFolder || folder.endsWith(`/${pictureFolder}`))
+    return { prefix: folder.slice(0, folder.length - pictureFolder.length), into: "" };
+  return { prefix: folder, into: pictureFolder };
 }

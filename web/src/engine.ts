@@ -72,6 +72,9 @@ export interface Requests {
   playAgain: { args: []; result: GameView };
   // The error box's text for a message: a full stop added as the desktop does.
   errorBoxText: { args: [message: string]; result: string };
+  // Every question file's path in a quiz, English first ("ris/ven.ani"),
+  // letter case as the game reads them.
+  questionFiles: { args: []; result: string[] };
 }
 
 export interface Request {

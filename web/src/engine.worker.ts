@@ -24,6 +24,7 @@ interface Module {
   texts(language: LanguageCode): Texts;
   markSpoken(language: LanguageCode, mark: number): string;
   errorBoxText(message: string): string;
+  questionFiles(): string[];
 }
 
 const loading = import(/* @vite-ignore */ new URL("engine/pelnora_web.mjs", self.location.href).href)
@@ -61,6 +62,7 @@ const handlers: Handlers = {
   answer: (engine, button) => (game!.answer(button), view(engine)),
   playAgain: (engine) => (game!.playAgain(), view(engine)),
   errorBoxText: (engine, message) => engine.errorBoxText(message),
+  questionFiles: (engine) => engine.questionFiles(),
 };
 
 self.onmessage = async (event: MessageEvent<Request>) => {

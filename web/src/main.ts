@@ -125,7 +125,11 @@ class Page {
   private readonly fullScreenButton = part("button", "tool full-screen", undefined, this.toolbar);
   private readonly note = part("div", "note", undefined, this.toolbar);
 
+  // The engine's paths of the question files ("ris/ven.ani"), asked once.
+  private questionFilesAsked: Promise<string[]> | null = null;
+
   constructor(private readonly engine: Engine) {
+    this.questionFiles().catch(() => undefined);  // asked at once: the first quiz needs them
     this.readAloud = new ReadAloud((language) => {
       this.note.textContent = pageTexts(this.shownLanguage()).noVoice(language);
     });
@@ -230,16 +234,19 @@ class Page {
       !this.textTables || this.shownView?.language ? null : { text: this.texts("ru").russianBox, language: "ru" });
   }
 
+  private questionFiles(): Promise<string[]> {
+    this.questionFilesAsked ??= this.engine.ask("questionFiles");
+    return this.questionFilesAsked;
+  }
+
   start(quiz: QuizFiles): Promise<void> {
     return this.busy(() => this.startGame(quiz));
   }
 
   private async startGame(quiz: QuizFiles): Promise<void> {
-    const questionFiles: Array<[string, Uint8Array]> = [];
-    for (const [path, file] of quiz.files) {
-      if (path === "ris/ven.ani" || path === "ris/vru.ani")
-        questionFiles.push([path, new Uint8Array(await (await blobOf(file)).arrayBuffer())]);
-    }
+    const names = await this.questionFiles();
+    const questionFiles = await Promise.all([...quiz.files].filter(([path]) => names.includes(path))
+      .map(async ([path, file]): Promise<[string, Uint8Array]> => [path, new Uint8Array(await (await blobOf(file)).arrayBuffer())]));
     this.textTables ??= await this.engine.ask("texts");
     this.shownView = await this.engine.ask("start", questionFiles, [...quiz.files.keys()]);
     this.quiz = quiz;
@@ -513,12 +520,12 @@ class Page {
     const item = event.dataTransfer?.items[0];
     const entry = item?.webkitGetAsEntry();
     if (entry?.isDirectory) {
-      await this.open(filesOfEntry(entry).then(quizFromFolder), true);
+      await this.open(filesOfEntry(entry).then(async (files) => quizFromFolder(files, await this.questionFiles())), true);
       return;
     }
     const file = event.dataTransfer?.files[0];
     if (file)
-      await this.open(file.arrayBuffer().then((bytes) => openZip(bytes, file.name.replace(/\.zip$/i, ""))), true);
+      await this.open(file.arrayBuffer().then(async (bytes) => openZip(bytes, file.name.replace(/\.zip$/i, ""), await this.questionFiles())), true);
   }
 
   private async showOpenDialog(): Promise<void> {
@@ -556,13 +563,13 @@ class Page {
     folderInput.addEventListener("change", () => {
       const files = [...(folderInput.files ?? [])].map((file) => [file.webkitRelativePath || file.name, file] as [string, Blob]);
       dialog.close();
-      void this.open(Promise.resolve().then(() => quizFromFolder(files)), true);
+      void this.open(this.questionFiles().then((names) => quizFromFolder(files, names)), true);
     });
     zipInput.addEventListener("change", () => {
       const file = zipInput.files?.[0];
       dialog.close();
       if (file)
-        void this.open(file.arrayBuffer().then((bytes) => openZip(bytes, file.name.replace(/\.zip$/i, ""))), true);
+        void this.open(file.arrayBuffer().then(async (bytes) => openZip(bytes, file.name.replace(/\.zip$/i, ""), await this.questionFiles())), true);
     });
     const keptHeading = element("h3", "", undefined, dialog);
     keptHeading.textContent = page.kept;
@@ -592,7 +599,8 @@ class Page {
 
 async function main(): Promise<void> {
   const sample = sampleQuiz();
-  const page = new Page(new Engine());
+  const engine = new Engine();
+  const page = new Page(engine);
   const address = new URLSearchParams(location.search).get("quiz");
   await page.start(await sample);
   document.body.dataset.ready = "true";
@@ -600,7 +608,7 @@ async function main(): Promise<void> {
   if ("serviceWorker" in navigator && location.protocol !== "file:")
     setTimeout(() => navigator.serviceWorker.register("sw.js").catch(() => undefined));
   if (address)
-    await page.open(fetchZip(address, kMaxExpandedBytes), true);
+    await page.open(engine.ask("questionFiles").then((names) => fetchZip(address, kMaxExpandedBytes, names)), true);
 }
 
 void main();

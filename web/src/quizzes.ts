@@ -1,6 +1,6 @@
 // Where quizzes come from: the bundled sample, a folder, a dropped folder,
 // a .zip (opened in a worker), or a ?quiz= address.
-import { quizRoot } from "./archive";
+import { noQuiz, quizRoot } from "./archive";
 
 // A quiz's files by their path in the quiz ("ris/ven.ani"); a picture of
 // the sample is fetched only when it is shown.
@@ -29,13 +29,14 @@ export async function sampleQuiz(): Promise<QuizFiles> {
   return { name: "", files: new Map(names.map((name) => [`ris/${name}`, `sample/ris/${encodeURIComponent(name)}`])) };
 }
 
-// Files chosen or dropped, each with its path below the chosen folder.
-export function quizFromFolder(entries: Array<[string, Blob]>): QuizFiles {
+// Files chosen or dropped, each with its path below the chosen folder;
+// questionFiles are the engine's paths of the question files.
+export function quizFromFolder(entries: Array<[string, Blob]>, questionFiles: readonly string[]): QuizFiles {
   if (entries.length > kMaxFolderFiles)
     throw new OpenError(`This folder holds too many files (${entries.length}, at most ${kMaxFolderFiles}).`);
-  const root = quizRoot(entries.map(([path]) => path));
+  const root = quizRoot(entries.map(([path]) => path), questionFiles);
   if (root === null)
-    throw new OpenError("This folder holds no quiz: no ris folder and no ven.ani or vru.ani.");
+    throw new OpenError(`This folder holds no quiz: ${noQuiz(questionFiles)}.`);
   const files = new Map<string, Blob>();
   for (const [path, blob] of entries) {
     if (path.startsWith(root.prefix))
@@ -67,7 +68,8 @@ export async function filesOfEntry(entry: FileSystemEntry, path = ""): Promise<A
   return all;
 }
 
-export function openZip(bytes: ArrayBuffer, name: string): Promise<QuizFiles> {
+// The worker has no engine: it is told the question files' paths.
+export function openZip(bytes: ArrayBuffer, name: string, questionFiles: readonly string[]): Promise<QuizFiles> {
   return new Promise((resolve, reject) => {
     const worker = new Worker("unzip.js");
     worker.onmessage = (event: MessageEvent<{ files?: Array<[string, Uint8Array]>; error?: string }>) => {
@@ -85,12 +87,12 @@ export function openZip(bytes: ArrayBuffer, name: string): Promise<QuizFiles> {
       worker.terminate();
       reject(new OpenError("This .zip archive cannot be opened."));
     };
-    worker.postMessage(bytes, [bytes]);
+    worker.postMessage({ bytes, questionFiles }, [bytes]);
   });
 }
 
 // A .zip from an address: from this site, or a host that allows it.
-export async function fetchZip(address: string, maxBytes: number): Promise<QuizFiles> {
+export async function fetchZip(address: string, maxBytes: number, questionFiles: readonly string[]): Promise<QuizFiles> {
   let url: URL;
   try {
     url = new URL(address, document.baseURI);
@@ -126,7 +128,7 @@ export async function fetchZip(address: string, maxBytes: number): Promise<QuizF
       at += chunk.length;
     }
     const name = decodeURIComponent(url.pathname.split("/").pop() || "quiz").replace(/\.zip$/i, "");
-    return await openZip(bytes.buffer, name);
+    return await openZip(bytes.buffer, name, questionFiles);
   } catch (error) {
     if (error instanceof OpenError)
       throw error;

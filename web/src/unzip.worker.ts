@@ -1,9 +1,10 @@
 // Opens .zip archives away from the page, so it stays responsive.
 import { ArchiveError, openArchive } from "./archive";
 
-self.onmessage = (event: MessageEvent<ArrayBuffer>) => {
+// The page sends the archive and the engine's paths of the question files.
+self.onmessage = (event: MessageEvent<{ bytes: ArrayBuffer; questionFiles: string[] }>) => {
   try {
-    const files = openArchive(new Uint8Array(event.data));
+    const files = openArchive(new Uint8Array(event.data.bytes), event.data.questionFiles);
     const list = [...files.entries()];
     self.postMessage({ files: list }, { transfer: list.map(([, data]) => data.buffer as ArrayBuffer) });
   } catch (error) {

@@ -329,6 +329,37 @@ describe("opening quizzes", () => {
     await page.context().close();
   });
 
+  // The engine's question-file names find the quiz in an archive; the folder
+  // holding them is the picture folder, whatever it is called.
+  const moved = (prefix) => Object.fromEntries(Object.entries(owlQuiz()).map(([path, data]) => [prefix + path.slice(4), data]));
+  const layouts = [
+    { what: "ris/ inside one folder", files: moved("owls/ris/") },
+    { what: "the quiz's files at the top", files: moved("") },
+    { what: "the question files in a folder of another name", files: moved("Owls/RIS/") },
+    { what: "question files named in capitals, which the game does not read", files: moved("ris/"),
+      rename: (path) => path.toUpperCase(), box: "This archive holds no quiz: no ris folder and no ven.ani or vru.ani." },
+  ];
+  for (const layout of layouts) {
+    test(`a .zip with ${layout.what}`, async () => {
+      const page = await newPage();
+      const files = Object.fromEntries(Object.entries(layout.files).map(([path, data]) => [layout.rename?.(path) ?? path, data]));
+      await openZipFile(page, "layout.zip", zip(files));
+      if (layout.box) {
+        assert.equal(await boxText(page), layout.box);
+        await pressOk(page);
+        return page.context().close();
+      }
+      await opened(page, "layout");
+      await choose(page, "en");
+      await page.getByRole("button", { name: "Begin" }).click();
+      await page.waitForFunction(() => document.body.dataset.phase === "asking" || document.querySelector("dialog[open]"));
+      // The owl was found: no picture box.
+      assert.equal(await page.locator("dialog[open]").count(), 0);
+      assert.deepEqual((await answers(page).allInnerTexts()).sort(), ["Bear", "Fox", "Hare", "Owl"]);
+      await page.context().close();
+    });
+  }
+
   const addresses = [
     { what: "a .zip on the same site", query: () => "?quiz=quizzes/owls.zip" },
     { what: "a .zip on a host that allows it", query: () => `?quiz=${encodeURIComponent(`${otherSite.url}shared/owls.zip`)}` },

@@ -175,6 +175,16 @@ std::string MarkSpoken(const std::string& language, int mark)
     return texts::MarkSpoken(LanguageOf(language), mark);
 }
 
+// The paths in a quiz that hold its question files ("ris/ven.ani"): the
+// page finds a quiz among a folder's or an archive's files by them.
+val QuestionFiles()
+{
+    val out = val::array();
+    for (const std::string& path : QuestionFilesInQuiz())
+        out.call<void>("push", path);
+    return out;
+}
+
 // The error box's text for a message (UTF-8): the desktop's full-stop rule.
 std::string ErrorBoxText(const std::string& message)
 {
@@ -201,4 +211,5 @@ EMSCRIPTEN_BINDINGS(pelnora)
     function("texts", &Texts);
     function("markSpoken", &MarkSpoken);
     function("errorBoxText", &ErrorBoxText);
+    function("questionFiles", &QuestionFiles);
 }
