@@ -1,5 +1,6 @@
 // The desktop window's design, in its own pixels (510 x 268); the page
 // scales it to the screen. Below it, a strip for the browser's own controls.
+// A phone held upright gets the same elements stacked (portraitLayout).
 
 export interface Box {
   left: number;
@@ -38,11 +39,52 @@ export const layout = {
   toolbar: { left: 0, top: kDesignHeight, width: kDesignWidth, height: kToolbarHeight },
 };
 
+// A phone held upright: scaled whole, the window would draw its text at 9
+// or 10 pixels. There the same elements, each at its own size, stack in
+// one column: the status line, the picture, then the window's right column
+// (counters, answers, Next between the language boxes) moved whole below
+// the picture, then the strip of controls in rows. style.css says when.
+export const kPortraitWidth = 260;
+export const kPortraitHeight = 506;
+export const kPortraitToolbarHeight = 76;
+
+// The right column keeps its own spacing, its left edge at the picture's.
+const belowPicture = (box: Box): Box => ({ ...box, left: box.left - 249, top: box.top + 238 });
+
+export const portraitLayout = {
+  statusLine: { left: 13, top: 2, width: 234, height: 25 },  // as wide as the column
+  markPanel: layout.markPanel,
+  wrongBar: belowPicture(layout.wrongBar),
+  rightBar: belowPicture(layout.rightBar),
+  wrongCounter: belowPicture(layout.wrongCounter),
+  rightCounter: belowPicture(layout.rightCounter),
+  wrongTotal: belowPicture(layout.wrongTotal),
+  rightTotal: belowPicture(layout.rightTotal),
+  answerButtons: layout.answerButtons.map(belowPicture),
+  nextButton: belowPicture(layout.nextButton),
+  englishBox: belowPicture(layout.englishBox),
+  russianBox: belowPicture(layout.russianBox),
+  toolbar: { left: 0, top: kPortraitHeight, width: kPortraitWidth, height: kPortraitToolbarHeight },
+};
+
+// Each box of the window's design to its place upright.
+const portraitOf = new Map<Box, Box>();
+for (const [name, box] of Object.entries(portraitLayout)) {
+  const desktop = layout[name as keyof typeof portraitLayout];
+  if (Array.isArray(desktop))
+    desktop.forEach((each, index) => portraitOf.set(each, (box as Box[])[index]));
+  else
+    portraitOf.set(desktop, box as Box);
+}
+
 // Places an element at a box of the design: every length is a multiple of
-// the design pixel --u, so the whole page scales as one.
+// the design pixel --u, so the whole page scales as one. --portrait (0 or 1,
+// from style.css) picks the upright arrangement.
 export function place(element: HTMLElement, box: Box): void {
-  element.style.setProperty("left", `calc(var(--u) * ${box.left})`);
-  element.style.setProperty("top", `calc(var(--u) * ${box.top})`);
-  element.style.setProperty("width", `calc(var(--u) * ${box.width})`);
-  element.style.setProperty("height", `calc(var(--u) * ${box.height})`);
+  const upright = portraitOf.get(box) ?? box;
+  for (const side of ["left", "top", "width", "height"] as const) {
+    const change = upright[side] - box[side];
+    element.style.setProperty(side, change === 0 ? `calc(var(--u) * ${box[side]})`
+      : `calc(var(--u) * (${box[side]} + var(--portrait) * ${change}))`);
+  }
 }

@@ -591,8 +591,8 @@ describe("offline and screens", () => {
   });
 
   const screens = [
-    { what: "a phone in portrait", width: 390, height: 844, ratio: 3, mobile: true },
     { what: "a phone in landscape", width: 844, height: 390, ratio: 3, mobile: true },
+    { what: "a tablet held upright", width: 768, height: 1024, ratio: 2, mobile: true },
     { what: "a 4K monitor", width: 3840, height: 2160, ratio: 1, mobile: false },
     { what: "a laptop at 150 %", width: 1280, height: 720, ratio: 1.5, mobile: false },
   ];
@@ -619,6 +619,79 @@ describe("offline and screens", () => {
       }
       const canvas = await page.locator("canvas.picture").evaluate((c) => [c.width, c.height]);
       assert.deepEqual(canvas, [Math.round(232 * u * screen.ratio), Math.round(232 * u * screen.ratio)]);
+      await page.context().close();
+    });
+  }
+
+  // Upright, the window scaled whole would show 9-pixel text: the same
+  // elements, each at its own size, stack in one column instead.
+  const upright = [
+    { what: "a phone held upright", width: 390, height: 844, ratio: 3 },
+    { what: "Lighthouse's phone", width: 412, height: 823, ratio: 1.75 },
+  ];
+  const designSizes = [
+    ["button.answer >> nth=0", 234, 30], ["button.answer >> nth=3", 234, 30], ["button.next", 145, 30],
+    [".mark-panel", 234, 234], [".bar.wrong", 200, 17], [".bar.right", 200, 17], [".counter.wrong >> nth=0", 17, 17],
+    [".counter.right >> nth=1", 17, 17], [".language-box.en", 41, 17], [".language-box.ru", 41, 17],
+    [".status-line", 234, 25],  // the one narrowed: 483 would not fit
+  ];
+  const boxOf = (page, selector) => page.locator(selector).boundingBox();
+  // Every text the page shows in the stage, with its size as drawn.
+  const shownTexts = (page) => page.evaluate(() => [...document.querySelectorAll("#stage *")]
+    .filter((element) => [...element.childNodes].some((node) => node.nodeType === Node.TEXT_NODE && node.textContent.trim())
+      && element.getClientRects().length > 0 && !element.closest(".visually-hidden"))
+    .map((element) => ({ text: element.textContent.trim().slice(0, 30), size: parseFloat(getComputedStyle(element).fontSize) })));
+  for (const screen of upright) {
+    test(`${screen.what}: each element at its own size, stacked on screen, none overlapping, no text under 12 px`, async () => {
+      const page = await newPage({ viewport: { width: screen.width, height: screen.height },
+        deviceScaleFactor: screen.ratio, isMobile: true, hasTouch: true });
+      const stage = await boxOf(page, "#stage");
+      // As large as the screen allows: the width or the height is filled.
+      assert.ok(Math.abs(stage.width - screen.width) < 1 || Math.abs(stage.height - screen.height) < 1, JSON.stringify(stage));
+      const u = (await boxOf(page, "button.answer >> nth=0")).width / 234;
+      for (const [selector, width, height] of designSizes) {
+        const box = await boxOf(page, selector);
+        assert.ok(Math.abs(box.width - width * u) < 1.5 && Math.abs(box.height - height * u) < 1.5,
+          `${selector}: ${box.width} x ${box.height} against ${width * u} x ${height * u}`);
+      }
+      const canvas = await page.locator("canvas.picture").evaluate((c) => [c.width, c.height]);
+      assert.deepEqual(canvas, [Math.round(232 * u * screen.ratio), Math.round(232 * u * screen.ratio)]);
+
+      const parts = [...designSizes.map(([selector]) => selector), "button.answer >> nth=1", "button.answer >> nth=2",
+        ".counter.wrong >> nth=1", ".counter.right >> nth=0", "button.open", "button.play-again", "button.speaker",
+        "button.full-screen"];
+      const boxes = await Promise.all(parts.map(async (selector) => [selector, await boxOf(page, selector)]));
+      for (const [selector, box] of boxes) {
+        assert.ok(box.x >= -0.5 && box.y >= -0.5 && box.x + box.width <= screen.width + 0.5 &&
+          box.y + box.height <= screen.height + 0.5, `${selector} off the screen: ${JSON.stringify(box)}`);
+      }
+      for (const [i, [one, a]] of boxes.entries()) {
+        for (const [other, b] of boxes.slice(i + 1)) {
+          const across = Math.min(a.x + a.width, b.x + b.width) - Math.max(a.x, b.x);
+          const down = Math.min(a.y + a.height, b.y + b.height) - Math.max(a.y, b.y);
+          assert.ok(across < 0.5 || down < 0.5, `${one} overlaps ${other}`);
+        }
+      }
+      // The picture on top, the answers below it, Next below them, the strip last.
+      const [panel, first, last, next, open] = await Promise.all([".mark-panel", "button.answer >> nth=0",
+        "button.answer >> nth=3", "button.next", "button.open"].map((selector) => boxOf(page, selector)));
+      assert.ok(panel.y + panel.height <= first.y && last.y + last.height <= next.y && next.y + next.height <= open.y);
+
+      // Drawn as large as said: nothing on the page is scaled by a transform.
+      assert.deepEqual(await page.evaluate(() => [...document.querySelectorAll("*")]
+        .filter((element) => getComputedStyle(element).transform !== "none").map((element) => element.className)), []);
+      const small = (texts) => texts.filter((text) => text.size < 12);
+      assert.deepEqual(small(await shownTexts(page)), [], "the title screen");
+      await axe(page, "the title screen upright");
+      assert.ok(parseFloat(await page.locator(".note").evaluate((note) => getComputedStyle(note).fontSize)) >= 12);
+      await choose(page, "en");
+      await page.getByRole("button", { name: "Begin" }).click();
+      await waitForAnswering(page);
+      await answers(page).first().click();
+      const judged = await shownTexts(page);
+      assert.ok(judged.some((text) => text.text.startsWith("Your status")), JSON.stringify(judged));
+      assert.deepEqual(small(judged), [], "a judged question");
+      await axe(page, "a judged question upright");
       await page.context().close();
     });
   }
