@@ -66,14 +66,18 @@ void Measure(editor::EditorWindow& window, const char* name, const fs::path& qui
 {
     QElapsedTimer usable;
     double usableMs = 0;
+    // Usable: the quiz read and shown, with the events that showing it
+    // brought handled.
     const bench::Stall open = bench::MeasureStall(
         [&] {
             usable.start();
             window.OpenQuiz(QString::fromStdString(quiz.string()));
-            QCoreApplication::processEvents();  // the first answer to the parent
-            usableMs = static_cast<double>(usable.nsecsElapsed()) / 1e6;
         },
-        [&] { return usableMs > 0 && Idle(window); });
+        [&] {
+            if (usableMs == 0 && usable.isValid() && !window.Opening())
+                usableMs = static_cast<double>(usable.nsecsElapsed()) / 1e6;
+            return usableMs > 0 && Idle(window);
+        });
     std::printf("%s: opening: usable after %.0f ms (target at most 300), thumbnails and findings after %.0f ms, "
                 "worst stall %.1f ms (target at most 50)\n",
                 name, usableMs, open.totalMs, open.worstMs);
@@ -130,6 +134,7 @@ int main(int argc, char** argv)
         QElapsedTimer clock;
         clock.start();
         window.OpenQuiz(QString::fromStdString((work / "big").string()));
+        window.Document().WaitForOpening();
         window.Document().SetAnswer(5, Language::English, 1, "Hedgehog");
         window.Save();
         const double ms = static_cast<double>(clock.nsecsElapsed()) / 1e6;
@@ -170,6 +175,7 @@ int main(int argc, char** argv)
         photos.append(QString::fromStdString(file.string()));
     }
     window.OpenQuiz(QString::fromStdString((work / "quiz").string()));
+    window.Document().WaitForOpening();
     const bench::Stall one = bench::MeasureStall([&] { window.AddPictures({photos.front()}); },
                                                  [&] { return window.Document().Count() == 1 && Shown(window); });
     std::printf("one 12 MP photo added: in the list with its thumbnail after %.0f ms (target at most 300), worst "

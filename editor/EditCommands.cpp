@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include <utility>
+
 namespace pelnora::editor {
 
 AnswerEdit::AnswerEdit(EditorDocument& document, int question, Language language, int row, QString before,
@@ -20,11 +22,13 @@ AnswerEdit::AnswerEdit(EditorDocument& document, int question, Language language
 void AnswerEdit::undo()
 {
     document_.PutAnswer(question_, language_, row_, before_, copiedBefore_);
+    emit document_.Touched({question_});
 }
 
 void AnswerEdit::redo()
 {
     document_.PutAnswer(question_, language_, row_, after_, false);
+    emit document_.Touched({question_});
 }
 
 bool AnswerEdit::mergeWith(const QUndoCommand* other)
@@ -45,12 +49,26 @@ void AnswersEdit::undo()
 {
     for (const Change& change : changes_)
         document_.PutAnswer(change.question, change.language, change.row, change.before, change.copiedBefore);
+    Touch();
 }
 
 void AnswersEdit::redo()
 {
     for (const Change& change : changes_)
         document_.PutAnswer(change.question, change.language, change.row, change.after, change.copiedAfter);
+    // Done by the parent's own click, it leaves the question shown where it is.
+    if (std::exchange(done_, true))
+        Touch();
+}
+
+void AnswersEdit::Touch()
+{
+    QList<int> questions;
+    for (const Change& change : changes_) {
+        if (questions.isEmpty() || questions.back() != change.question)
+            questions.append(change.question);
+    }
+    emit document_.Touched(questions);
 }
 
 PictureEdit::PictureEdit(EditorDocument& document, const QString& what, int question,
@@ -70,11 +88,13 @@ PictureEdit::PictureEdit(EditorDocument& document, const QString& what, int ques
 void PictureEdit::undo()
 {
     document_.PutPicture(question_, photoBefore_, before_);
+    emit document_.Touched({question_});
 }
 
 void PictureEdit::redo()
 {
     document_.PutPicture(question_, photoAfter_, after_);
+    emit document_.Touched({question_});
 }
 
 bool PictureEdit::mergeWith(const QUndoCommand* other)
@@ -120,14 +140,14 @@ void QuestionsInsert::undo()
 {
     removes_ ? Insert() : Remove();
     document_.PutEmptyLines(linesBefore_);
-    document_.Touched(std::min(at_, document_.Count() - 1));
+    emit document_.Touched({std::min(at_, document_.Count() - 1)});
 }
 
 void QuestionsInsert::redo()
 {
     removes_ ? Remove() : Insert();
     document_.PutEmptyLines(linesAfter_);
-    document_.Touched(std::min(at_, document_.Count() - 1));
+    emit document_.Touched({std::min(at_, document_.Count() - 1)});
 }
 
 QuestionMove::QuestionMove(EditorDocument& document, int from, int to)
@@ -138,13 +158,13 @@ QuestionMove::QuestionMove(EditorDocument& document, int from, int to)
 void QuestionMove::undo()
 {
     document_.PutMove(to_, from_);
-    document_.Touched(from_);
+    emit document_.Touched({from_});
 }
 
 void QuestionMove::redo()
 {
     document_.PutMove(from_, to_);
-    document_.Touched(to_);
+    emit document_.Touched({to_});
 }
 
 EmptyLineEdit::EmptyLineEdit(EditorDocument& document, const QString& what, EditorDocument::EmptyLines before,

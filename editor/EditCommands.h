@@ -50,8 +50,11 @@ public:
     void redo() override;
 
 private:
+    void Touch();
+
     EditorDocument& document_;
     std::vector<Change> changes_;
+    bool done_ = false;  // redone once: pushed
 };
 
 // A new crop frame, or a picture taken up again to be cropped.

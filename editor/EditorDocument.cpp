@@ -37,6 +37,7 @@ EditorDocument::EditorDocument(QObject* parent) : QObject(parent)
     connect(&undo_, &QUndoStack::indexChanged, this, &EditorDocument::StackMoved);
     connect(&watcher_, &QFileSystemWatcher::fileChanged, this, &EditorDocument::DiskChanged);
     connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, &EditorDocument::DiskChanged);
+    connect(&opening_, &QFutureWatcherBase::finished, this, &EditorDocument::ReadingDone);
 }
 
 EditorDocument::~EditorDocument()
@@ -66,21 +67,82 @@ void EditorDocument::StackMoved(int index)
 
 void EditorDocument::New()
 {
-    Adopt(QuizDocument::New());
+    StopOpening();
+    Adopt(QuizDocument::New(), std::nullopt);
 }
 
-void EditorDocument::Open(const fs::path& quizFolder)
+std::shared_ptr<EditorDocument::ReadQuiz> EditorDocument::Read(const fs::path& quizFolder)
 {
-    Adopt(QuizDocument::Load(quizFolder));
+    auto read = std::make_shared<ReadQuiz>();
+    read->folder = quizFolder;
+    try {
+        read->quiz = QuizDocument::Load(quizFolder);
+        read->pictures.emplace(quizFolder / kPictureFolder);
+    } catch (const std::exception& error) {
+        read->problem = QString::fromStdString(error.what());
+    }
+    return read;
 }
 
-void EditorDocument::Reload()
+void EditorDocument::OpenInBackground(const fs::path& quizFolder)
 {
-    if (Folder())
-        Open(*Folder());
+    wanted_ = quizFolder;
+    // One read at a time (each may finish an interrupted save): the one
+    // under way is dropped, and this one starts when it ends.
+    keepReading_ = false;
+    if (!reading_)
+        StartReading();
 }
 
-void EditorDocument::Adopt(QuizDocument quiz)
+void EditorDocument::StartReading()
+{
+    const fs::path folder = *std::exchange(wanted_, std::nullopt);
+    keepReading_ = true;
+    reading_ = true;
+    opening_.setFuture(QtConcurrent::run([folder] { return Read(folder); }));
+}
+
+void EditorDocument::ReadingDone()
+{
+    const std::shared_ptr<ReadQuiz> read = opening_.result();
+    reading_ = false;
+    if (wanted_) {
+        StartReading();
+        return;
+    }
+    if (!std::exchange(keepReading_, false))
+        return;
+    const QString folder = QString::fromStdString(read->folder.string());
+    if (!read->problem.isEmpty()) {
+        emit OpenFailed(folder, read->problem);
+        return;
+    }
+    Adopt(std::move(read->quiz), std::move(read->pictures));
+    // Changed between the read and the watch: the watcher saw nothing.
+    DiskChanged();
+    emit Opened(folder);
+}
+
+void EditorDocument::StopOpening()
+{
+    wanted_.reset();
+    keepReading_ = false;
+}
+
+void EditorDocument::WaitForOpening()
+{
+    if (!Opening())
+        return;
+    QEventLoop loop;
+    // After ReadingDone, connected first.
+    connect(&opening_, &QFutureWatcherBase::finished, &loop, [this, &loop] {
+        if (!Opening())
+            loop.quit();
+    });
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+void EditorDocument::Adopt(QuizDocument quiz, std::optional<PictureIndex> pictures)
 {
     {
         const QScopedValueRollback editing(editing_, true);
@@ -88,9 +150,7 @@ void EditorDocument::Adopt(QuizDocument quiz)
     }
     quiz_ = std::move(quiz);
     written_.clear();
-    pictures_.reset();
-    if (Folder())
-        pictures_.emplace(*Folder() / kPictureFolder);
+    pictures_ = std::move(pictures);
     toldOfChange_ = false;
     Watch();
     emit QuizReset();
@@ -422,7 +482,6 @@ void EditorDocument::PutAnswer(int question, Language language, int row, const Q
     edited.Answers(language)[static_cast<std::size_t>(row)] = text;
     edited.Copied(language)[static_cast<std::size_t>(row)] = copied;
     emit AnswersChanged(question);
-    emit Touched(question);
 }
 
 void EditorDocument::PutPicture(int question, std::shared_ptr<const QImage> photo, const QRect& square)
@@ -431,7 +490,6 @@ void EditorDocument::PutPicture(int question, std::shared_ptr<const QImage> phot
     edited.photo = std::move(photo);
     edited.square = square;
     emit PictureChanged(question);
-    emit Touched(question);
 }
 
 void EditorDocument::PutQuestions(int at, const std::vector<EditedQuestion>& questions)

@@ -4,6 +4,7 @@
 #include "quiz/QuizDocument.h"
 
 #include <QFileSystemWatcher>
+#include <QFutureWatcher>
 #include <QObject>
 #include <QUndoStack>
 
@@ -29,10 +30,19 @@ public:
     ~EditorDocument() override;
 
     void New();
-    // Throws std::runtime_error with the reason when the quiz cannot be read.
-    void Open(const std::filesystem::path& quizFolder);
-    // Reads the quiz again from its folder, dropping what was not saved.
-    void Reload();
+    // Reads the quiz on a worker and takes it up when it is read: Opened,
+    // or OpenFailed with the reason. Until then the quiz open before stays
+    // as it was. A later open takes the place of one under way; the reads
+    // run one at a time.
+    void OpenInBackground(const std::filesystem::path& quizFolder);
+    // The quiz being read is dropped when it comes.
+    void StopOpening();
+    bool Opening() const { return (reading_ && keepReading_) || wanted_.has_value(); }
+    // A quiz is being read, wanted or not (a hung network share may never end it).
+    bool Reading() const { return reading_; }
+    // Returns once the open under way is taken up or failed; the window's
+    // events go on meanwhile, except the parent's input.
+    void WaitForOpening();
 
     const std::vector<EditedQuestion>& Questions() const { return quiz_.questions; }
     int Count() const { return static_cast<int>(quiz_.questions.size()); }
@@ -102,6 +112,9 @@ public:
 signals:
     // The whole quiz changed: opened, made new or reloaded.
     void QuizReset();
+    // A quiz read in the background is taken up, or could not be read.
+    void Opened(const QString& folder);
+    void OpenFailed(const QString& folder, const QString& reason);
     void AboutToInsert(int first, int last);
     void Inserted();
     void AboutToRemove(int first, int last);
@@ -114,8 +127,9 @@ signals:
     void PictureChanged(int question);
     // Which questions the game never asks changed.
     void EmptyLinesChanged();
-    // An edit, its undo or its redo touched this question: worth showing.
-    void Touched(int question);
+    // An edit, its undo or its redo changed these questions: worth showing
+    // (the one shown stays if it is among them).
+    void Touched(const QList<int>& questions);
     // Any change to what would be saved.
     void Changed();
     // One step undone or redone, by what the step did ("Edit answer").
@@ -126,7 +140,17 @@ signals:
     void ChangedOnDisk(const QStringList& files);
 
 private:
-    void Adopt(QuizDocument quiz);
+    // A quiz as read from its folder, on any thread, with its pictures listed.
+    struct ReadQuiz {
+        std::filesystem::path folder;
+        QuizDocument quiz;
+        std::optional<PictureIndex> pictures;
+        QString problem;  // why it could not be read
+    };
+    static std::shared_ptr<ReadQuiz> Read(const std::filesystem::path& quizFolder);
+    void Adopt(QuizDocument quiz, std::optional<PictureIndex> pictures);
+    void StartReading();
+    void ReadingDone();
     void Push(QUndoCommand* command);
     void StackMoved(int index);
     void Watch();
@@ -149,6 +173,11 @@ private:
     QFileSystemWatcher watcher_;
     bool toldOfChange_ = false;
     bool saving_ = false;
+    // The folder to read next, and whether what is being read is still wanted.
+    std::optional<std::filesystem::path> wanted_;
+    bool keepReading_ = false;
+    bool reading_ = false;  // until the read is taken up or dropped
+    QFutureWatcher<std::shared_ptr<ReadQuiz>> opening_;
 };
 
 }  // namespace pelnora::editor

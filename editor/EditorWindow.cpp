@@ -121,6 +121,7 @@ EditorWindow::EditorWindow()
     setCentralWidget(pages_);
     BuildStartPage();
     BuildEditor();
+    BuildOpeningPage();
     BuildActions();
     checkSoon_.setSingleShot(true);
     checkSoon_.setInterval(400);
@@ -156,7 +157,10 @@ EditorWindow::EditorWindow()
         if (question == CurrentQuestion())
             ShowPicture(question);
     });
-    connect(&document_, &EditorDocument::Touched, this, &EditorWindow::SelectQuestion);
+    connect(&document_, &EditorDocument::Touched, this, [this](const QList<int>& questions) {
+        if (!questions.isEmpty() && (CurrentQuestion() < 0 || !questions.contains(CurrentQuestion())))
+            SelectQuestion(questions.front());
+    });
     connect(&document_, &EditorDocument::EmptyLinesChanged, this, &EditorWindow::ShowEmptyLines);
     connect(&document_, &EditorDocument::QuizReset, this, [this] {
         // What the checker finds in a quiz as it opens is there to read, not new.
@@ -164,6 +168,19 @@ EditorWindow::EditorWindow()
         ShowEmptyLines();
         diskBar_->hide();
         SelectQuestion(0);
+    });
+    connect(&document_, &EditorDocument::Opened, this, [this](const QString& folder) {
+        Preferences::RememberQuiz(folder.toStdString());
+        pages_->setCurrentIndex(1);
+        setWindowFilePath(folder);
+        UpdateActions();
+        // The checker decodes every picture: the window is usable meanwhile.
+        CheckInBackground();
+    });
+    connect(&document_, &EditorDocument::OpenFailed, this, [this](const QString&, const QString& reason) {
+        pages_->setCurrentIndex(pageBeforeOpening_);
+        UpdateActions();
+        QMessageBox::warning(this, tr("Pelnora Quiz Editor"), reason);
     });
     connect(&document_, &EditorDocument::ChangedOnDisk, this, [this](const QStringList& files) {
         diskText_->setText(tr("%1 changed on disk, written by another program. Reload the quiz to see it; your "
@@ -261,6 +278,48 @@ void EditorWindow::BuildStartPage()
             OpenQuiz(item->text());
     });
     pages_->addWidget(page);
+}
+
+// Shown while a quiz is read; the quiz open before stays as it was until
+// the new one comes, and comes back if it is stopped or cannot be read.
+void EditorWindow::BuildOpeningPage()
+{
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    openingText_ = new QLabel;
+    openingText_->setWordWrap(true);
+    auto* busy = new QProgressBar;
+    busy->setRange(0, 0);
+    busy->setAccessibleName(tr("Opening the quiz"));
+    auto* stop = new QPushButton(tr("Stop opening"));
+    connect(stop, &QPushButton::clicked, this, &EditorWindow::StopOpening);
+    layout->addStretch();
+    layout->addWidget(openingText_);
+    layout->addWidget(busy);
+    layout->addWidget(stop, 0, Qt::AlignLeft);
+    layout->addStretch();
+    pages_->addWidget(page);
+}
+
+void EditorWindow::StartOpening(const fs::path& quizFolder)
+{
+    if (pages_->currentIndex() != 2)
+        pageBeforeOpening_ = pages_->currentIndex();
+    openingText_->setText(tr("Opening the quiz in %1...").arg(QString::fromStdString(quizFolder.string())));
+    pages_->setCurrentIndex(2);
+    UpdateActions();
+    statusBar()->clearMessage();
+    document_.OpenInBackground(quizFolder);
+    Announce(openingText_->text());
+}
+
+void EditorWindow::StopOpening()
+{
+    if (!document_.Opening())
+        return;
+    document_.StopOpening();
+    pages_->setCurrentIndex(pageBeforeOpening_);
+    UpdateActions();
 }
 
 void EditorWindow::BuildEditor()
@@ -362,11 +421,8 @@ void EditorWindow::BuildEditor()
     emptyLineBar_ = Bar(emptyLineText_, removeLine);
     auto* reload = new QPushButton(tr("Reload"));
     connect(reload, &QPushButton::clicked, this, [this] {
-        try {
-            document_.Reload();
-        } catch (const std::exception& error) {
-            QMessageBox::warning(this, tr("Pelnora Quiz Editor"), QString::fromStdString(error.what()));
-        }
+        if (document_.Folder())
+            StartOpening(*document_.Folder());
     });
     diskBar_ = Bar(diskText_, reload);
 
@@ -459,19 +515,7 @@ bool EditorWindow::OpenQuiz(const QString& folder)
         QMessageBox::warning(this, tr("Pelnora Quiz Editor"), QString::fromStdString(opening.problem));
         return false;
     }
-    try {
-        document_.Open(opening.folder->Root());
-    } catch (const std::exception& error) {
-        QMessageBox::warning(this, tr("Pelnora Quiz Editor"), QString::fromStdString(error.what()));
-        return false;
-    }
-    Preferences::RememberQuiz(opening.folder->Root());
-    pages_->setCurrentIndex(1);
-    setWindowFilePath(QString::fromStdString(opening.folder->Root().string()));
-    UpdateActions();
-    SelectQuestion(0);
-    // The checker decodes every picture: the window is usable meanwhile.
-    CheckInBackground();
+    StartOpening(opening.folder->Root());
     return true;
 }
 
@@ -758,7 +802,13 @@ bool EditorWindow::SaveInto(const fs::path& quizFolder)
                                     tr("Choose another folder...")});
             if (answer == 0) {
                 std::vector<EditedQuestion> mine = document_.Questions();
-                if (!OpenQuiz(where))
+                bool failed = false;
+                const auto failing =
+                    connect(&document_, &EditorDocument::OpenFailed, this, [&failed] { failed = true; });
+                const bool started = OpenQuiz(where);
+                document_.WaitForOpening();
+                disconnect(failing);
+                if (!started || failed)
                     return false;
                 document_.AddQuestions(std::move(mine), tr("Add the new questions"));
                 return Save();
@@ -781,8 +831,8 @@ bool EditorWindow::SaveInto(const fs::path& quizFolder)
                 const auto folder = AskForNewQuizFolder();
                 return folder && SaveInto(*folder);
             }
-            if (answer == 1)
-                document_.Reload();
+            if (answer == 1 && document_.Folder())
+                StartOpening(*document_.Folder());
             if (answer != 2)
                 return false;
             choices.overwriteChangesOnDisk = true;
@@ -975,6 +1025,7 @@ void EditorWindow::closeEvent(QCloseEvent* event)
     }
     if (AskToSave()) {
         CancelAdding();
+        document_.StopOpening();
         event->accept();
     } else {
         event->ignore();
@@ -983,7 +1034,8 @@ void EditorWindow::closeEvent(QCloseEvent* event)
 
 void EditorWindow::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (event->mimeData()->hasUrls())
+    // Added while a quiz is read, they would go with the quiz it replaces.
+    if (event->mimeData()->hasUrls() && !document_.Opening())
         event->acceptProposedAction();
 }
 

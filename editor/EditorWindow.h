@@ -41,9 +41,13 @@ public:
     EditorWindow();
     ~EditorWindow() override;
 
-    // Opens the quiz in the folder (the one that holds ris, or ris itself);
-    // false, with the reason told in a box, when it cannot be read.
+    // Opens the quiz in the folder (the one that holds ris, or ris itself),
+    // read on a worker while the window shows that it is opening; false,
+    // with the reason told in a box, when there is no such folder. A quiz
+    // that cannot be read is told in a box when that is known.
     bool OpenQuiz(const QString& folder);
+    // A quiz is being read, to be shown when it is.
+    bool Opening() const { return document_.Opening(); }
     void NewQuiz();
     // Saves where the quiz came from, asking for a name and a place for a new one.
     bool Save();
@@ -89,6 +93,9 @@ protected:
 
 private:
     void BuildStartPage();
+    void BuildOpeningPage();
+    void StartOpening(const std::filesystem::path& quizFolder);
+    void StopOpening();
     void BuildEditor();
     void BuildActions();
     void ShowQuestion(int index);
@@ -111,6 +118,8 @@ private:
     QuestionListModel* model_ = nullptr;
     QStackedWidget* pages_ = nullptr;
     QListWidget* recent_ = nullptr;
+    QLabel* openingText_ = nullptr;
+    int pageBeforeOpening_ = 0;
     QListView* questionList_ = nullptr;
     QLabel* emptyHint_ = nullptr;
     QLabel* picture_ = nullptr;

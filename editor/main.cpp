@@ -47,9 +47,9 @@ int main(int argc, char** argv)
         window.OpenQuiz(QString::fromStdString(line.folder));
     window.show();
     const int status = QApplication::exec();
-    // A photo still being read (a hung network share) does not keep the
-    // program alive after its window closed.
-    if (window.Adding())
+    // A photo or a quiz still being read (a hung network share) does not
+    // keep the program alive after its window closed.
+    if (window.Adding() || window.Document().Reading())
         std::_Exit(status);
     return status;
 }

@@ -5,6 +5,8 @@
 #include "engine/QuestionFile.h"
 
 #include <QAbstractButton>
+#include <QLabel>
+#include <QThreadPool>
 #include <QApplication>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -196,7 +198,7 @@ private slots:
         QFETCH(bool, copy);
         const fs::path quiz = dir->Path() / "animals";
         CopySample(quiz);
-        QVERIFY(window->OpenQuiz(Path(quiz)));
+        QVERIFY(OpenAndWait(*window, Path(quiz)));
         QSignalSpy announced(window.get(), &EditorWindow::Announced);
         {
             std::string english = testing::FileBytes(quiz / "ris/ven.ani");
@@ -217,6 +219,7 @@ private slots:
         QCOMPARE(window->Save(), saved);
         QVERIFY(script.AllAnswered());
         QVERIFY(script.Texts().front().contains("Another program changed this quiz"));
+        QTRY_VERIFY(!window->Opening());  // a reload is read in the background
         QCOMPARE(FirstLine(quiz / "ris/ven.ani"), std::to_string(englishThere));
         QCOMPARE(FirstLine(quiz / "ris/vru.ani"), std::string("12"));
         QCOMPARE(window->Document().Count(), questionsOpen);
@@ -247,7 +250,7 @@ private slots:
         const fs::path quiz = dir->Path() / "animals";
         CopySample(quiz);
         const std::string english = testing::FileBytes(quiz / "ris/ven.ani");
-        QVERIFY(window->OpenQuiz(Path(quiz)));
+        QVERIFY(OpenAndWait(*window, Path(quiz)));
         window->SelectQuestion(0);
         QLineEdit* field = window->AnswerField(Language::Russian, 0);
         field->setFocus();
@@ -281,7 +284,7 @@ private slots:
         std::string english = testing::FileBytes(quiz / "ris/ven.ani");
         english.insert(english.find("hedgehog\r\n"), "\r\n");
         std::ofstream(quiz / "ris/ven.ani", std::ios::binary | std::ios::trunc) << english;
-        QVERIFY(window->OpenQuiz(Path(quiz)));
+        QVERIFY(OpenAndWait(*window, Path(quiz)));
         window->SelectQuestion(0);
         QLineEdit* field = window->AnswerField(Language::English, 1);
         field->setFocus();
@@ -293,11 +296,7 @@ private slots:
         QCOMPARE(readBack().EmptyLineAt(Language::English), std::optional<std::size_t>(1));
         QCOMPARE(readBack().questions[0].english[1], QString("Lynx"));
 
-        QPushButton* remove = nullptr;
-        for (auto* button : window->findChildren<QPushButton*>()) {
-            if (button->text() == "Remove the empty line")
-                remove = button;
-        }
+        QPushButton* remove = Button("Remove the empty line");
         QVERIFY(remove && remove->isVisible());
         QTest::mouseClick(remove, Qt::LeftButton);
         QVERIFY(!remove->isVisible());
@@ -324,7 +323,7 @@ private slots:
         QFETCH(bool, saved);
         const fs::path quiz = dir->Path() / "animals";
         CopySample(quiz);
-        QVERIFY(window->OpenQuiz(Path(quiz)));
+        QVERIFY(OpenAndWait(*window, Path(quiz)));
         window->Document().SetAnswer(0, Language::English, 1, "Lynx");
         DialogScript script({answer});
         QCOMPARE(window->close(), closed);
@@ -333,7 +332,132 @@ private slots:
         QCOMPARE(QuizDocument::Load(quiz).questions[0].english[1], QString(saved ? "Lynx" : "Bear"));
     }
 
+    // The quiz is read on a worker: the window says it is opening, and the
+    // quiz open before stays as it was until the new one comes. A second
+    // open takes the place of the first, which is never shown; stopping,
+    // or a quiz that cannot be read, brings the quiz before back.
+    void aQuizIsReadWhileTheWindowGoesOn()
+    {
+        const fs::path animals = dir->Path() / "animals";
+        const fs::path owls = dir->Path() / "owls";
+        const fs::path linked = dir->Path() / "linked";
+        CopySample(animals);
+        CopySample(owls);
+        CopySample(linked);
+        const std::string oneOwl = "1\r\nowl\r\nBarn Owl\r\nCat\r\nDog\r\nCow\r\n";
+        for (const char* file : {"ris/ven.ani", "ris/vru.ani"})
+            std::ofstream(owls / file, std::ios::binary | std::ios::trunc) << oneOwl;
+        std::ofstream(dir->Path() / "outside.ani", std::ios::binary) << oneOwl;
+        fs::remove(linked / "ris/ven.ani");
+        fs::create_symlink(dir->Path() / "outside.ani", linked / "ris/ven.ani");
+
+        QVERIFY(OpenAndWait(*window, Path(animals)));
+        window->Document().SetAnswer(0, Language::English, 1, "Lynx");
+        window->Undo().setClean();  // dropped, as the parent chose
+        QSignalSpy resets(&window->Document(), &EditorDocument::QuizReset);
+        const auto opening = [this] {
+            for (auto* label : window->findChildren<QLabel*>()) {
+                if (label->isVisible() && label->text().startsWith("Opening the quiz in"))
+                    return true;
+            }
+            return false;
+        };
+
+        QVERIFY(window->OpenQuiz(Path(dir->Path() / "linked")));
+        QVERIFY(window->Opening());
+        QVERIFY(opening());
+        QVERIFY(!window->AnswerField(Language::English, 1)->isVisible());
+        QCOMPARE(window->Questions()[0].english[1], QString("Lynx"));  // still the quiz before
+        QVERIFY(window->OpenQuiz(Path(owls)));  // in place of the one under way
+        QTRY_VERIFY(!window->Opening());
+        QCOMPARE(resets.size(), 1);
+        QCOMPARE(*window->Document().Folder(), owls);
+        QCOMPARE(window->Questions()[0].english[0], QString("Barn Owl"));
+        QVERIFY(window->AnswerField(Language::English, 0)->isVisible());
+        QCOMPARE(window->AnswerField(Language::English, 0)->text(), QString("Barn Owl"));
+
+        // Stopped: the quiz read meanwhile is dropped when it comes.
+        QVERIFY(window->OpenQuiz(Path(animals)));
+        QPushButton* stop = Button("Stop opening");
+        QVERIFY(stop && stop->isVisible());
+        QTest::mouseClick(stop, Qt::LeftButton);
+        QVERIFY(!window->Opening());
+        QTRY_VERIFY(!window->Document().Reading());
+        QCoreApplication::processEvents();
+        QCOMPARE(resets.size(), 1);
+        QCOMPARE(*window->Document().Folder(), owls);
+        QVERIFY(window->AnswerField(Language::English, 0)->isVisible());
+
+        // A question file linked out of the quiz is refused, as the game refuses it.
+        DialogScript script({"OK"});
+        QVERIFY(window->OpenQuiz(Path(linked)));
+        QTRY_VERIFY(!window->Opening());
+        QTRY_VERIFY(script.AllAnswered());
+        QVERIFY(script.Texts().front().contains("outside the quiz folder"));
+        QCOMPARE(resets.size(), 1);
+        QCOMPARE(*window->Document().Folder(), owls);
+        QVERIFY(window->AnswerField(Language::English, 0)->isVisible());
+    }
+
+    // Closed while a quiz is read: the window goes, nothing is written and
+    // the read ends on its own.
+    void closingWhileAQuizIsReadEndsCleanly()
+    {
+        const fs::path quiz = dir->Path() / "animals";
+        CopySample(quiz);
+        const std::string before = testing::FileBytes(quiz / "ris/ven.ani");
+        QVERIFY(window->OpenQuiz(Path(quiz)));
+        QVERIFY(window->close());
+        window.reset();
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::processEvents();
+        QCOMPARE(testing::FileBytes(quiz / "ris/ven.ani"), before);
+        window = std::make_unique<EditorWindow>();  // for cleanup
+    }
+
+    // Another program changes a question file while the quiz is read: the
+    // editor holds either the changed file, or the file as it was and says
+    // that it changed. Either way a save never drops the change unasked.
+    void aFileChangedWhileTheQuizIsReadIsNeverOverwritten()
+    {
+        const fs::path quiz = dir->Path() / "animals";
+        CopySample(quiz);
+        QSignalSpy announced(window.get(), &EditorWindow::Announced);
+        QVERIFY(window->OpenQuiz(Path(quiz)));
+        {
+            std::string english = testing::FileBytes(quiz / "ris/ven.ani");
+            english.replace(0, 2, "13");
+            english += "owl\r\nBarn Owl\r\nCat\r\nDog\r\nCow\r\n";
+            std::ofstream(quiz / "ris/ven.ani", std::ios::binary | std::ios::trunc) << english;
+        }
+        QTRY_VERIFY(!window->Opening());
+        const bool readChanged = window->Document().Count() == 13;
+        const auto told = [&announced] {
+            for (const auto& signal : announced) {
+                if (signal.front().toString().contains("changed on disk"))
+                    return true;
+            }
+            return false;
+        };
+        if (!readChanged)
+            QTRY_VERIFY(told());
+        window->Document().SetAnswer(0, Language::English, 1, "Lynx");
+        DialogScript script({"Cancel"});
+        QCOMPARE(window->Save(), readChanged);
+        QCOMPARE(script.AllAnswered(), !readChanged);
+        QCOMPARE(FirstLine(quiz / "ris/ven.ani"), std::string("13"));
+    }
+
 private:
+    QPushButton* Button(const QString& text) const
+    {
+        for (auto* button : window->findChildren<QPushButton*>()) {
+            if (button->text() == text)
+                return button;
+        }
+        return nullptr;
+    }
+
     // One question with a photo and its answers in both languages.
     void AddOwl()
     {

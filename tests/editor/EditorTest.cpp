@@ -59,7 +59,7 @@ private slots:
         dir = std::make_unique<testing::TempFolder>();
         fs::create_directories(dir->Path() / "quiz");
         window = std::make_unique<EditorWindow>();
-        QVERIFY(window->OpenQuiz(QString::fromStdString((dir->Path() / "quiz").string())));
+        QVERIFY(OpenAndWait(*window, QString::fromStdString((dir->Path() / "quiz").string())));
         window->show();
         QApplication::setActiveWindow(window.get());
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
@@ -284,7 +284,7 @@ private slots:
         fs::create_directories(quiz);
         fs::copy(fs::path(PELNORA_SAMPLE) / "ris", quiz / "ris", fs::copy_options::recursive);
         window->Undo().setClean();
-        QVERIFY(window->OpenQuiz(QString::fromStdString(quiz.string())));
+        QVERIFY(OpenAndWait(*window, QString::fromStdString(quiz.string())));
         field->setFocus();
         field->insert(typed);
         QVERIFY(!field->styleSheet().isEmpty());
@@ -412,6 +412,49 @@ private slots:
             QTest::keySequence(window.get(), QKeySequence::Undo);
             QCOMPARE(window->Questions()[0].english[1], QString());
         }
+    }
+
+    // After Fill, and after an undo or a redo, the selection stays on the
+    // question the step changed, or goes back to it; clicked and keyed as
+    // a parent does.
+    void theSelectionStaysWithTheQuestionAStepChanged()
+    {
+        window->AddPictures({Photo(*dir, "a.png"), Photo(*dir, "b.png"), Photo(*dir, "c.png")});
+        QTRY_COMPARE(window->Document().Count(), 3);
+        for (int question = 0; question < 3; ++question)
+            SetAnswers(window->Document(), question, Language::English, {"Owl", "Cat", "Dog", "Cow"});
+        QListView* list = window->QuestionList();
+        const auto click = [list](int row) {
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(row, 0)).center());
+        };
+        click(1);
+        QCOMPARE(window->CurrentQuestion(), 1);
+        QTest::mouseClick(window->findChild<QPushButton*>("fillEmptyLanguage"), Qt::LeftButton);
+        QCOMPARE(window->Questions()[2].russian[0], QString("Owl"));
+        QCOMPARE(window->CurrentQuestion(), 1);
+        click(0);
+        QTest::keySequence(window.get(), QKeySequence::Undo);  // the fill
+        QCOMPARE(window->Questions()[2].russian[0], QString());
+        QCOMPARE(window->CurrentQuestion(), 0);
+        QTest::keySequence(window.get(), QKeySequence(Qt::CTRL | Qt::Key_Y));
+        QCOMPARE(window->Questions()[2].russian[0], QString("Owl"));
+        QCOMPARE(window->CurrentQuestion(), 0);
+
+        // Typed into the third question, undone and redone from others: back to the third.
+        click(2);
+        QLineEdit* wrong = window->AnswerField(Language::English, 3);
+        wrong->setFocus();
+        wrong->selectAll();
+        QTest::keyClicks(wrong, "Bee");
+        click(0);
+        QTest::keySequence(window.get(), QKeySequence::Undo);
+        QCOMPARE(window->Questions()[2].english[3], QString("Cow"));
+        QCOMPARE(window->CurrentQuestion(), 2);
+        QCOMPARE(window->AnswerField(Language::English, 3)->text(), QString("Cow"));
+        click(1);
+        QTest::keySequence(window.get(), QKeySequence(Qt::CTRL | Qt::Key_Y));
+        QCOMPARE(window->CurrentQuestion(), 2);
+        QCOMPARE(window->AnswerField(Language::English, 3)->text(), QString("Bee"));
     }
 
     // Told to screen readers: each undo and redo by what it undid, the keys
@@ -562,7 +605,7 @@ private slots:
         std::string english = testing::FileBytes(quiz / "ris/ven.ani");
         english.insert(english.find("hedgehog\r\n"), "\r\n");
         std::ofstream(quiz / "ris/ven.ani", std::ios::binary) << english;
-        QVERIFY(window->OpenQuiz(QString::fromStdString(quiz.string())));
+        QVERIFY(OpenAndWait(*window, QString::fromStdString(quiz.string())));
         QCOMPARE(window->Document().Count(), 12);
         const QAbstractItemModel* list = window->QuestionList()->model();
         QVERIFY(!list->index(0, 0).data().toString().contains("never asked"));

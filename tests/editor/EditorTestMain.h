@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/EditorWindow.h"
 #include "platform/Fonts.h"
 
 #include <QApplication>
@@ -16,4 +17,10 @@ int RunEditorTest(int argc, char** argv)
     pelnora::platform::InstallFontSubstitutions();
     Test test;
     return QTest::qExec(&test, argc, argv);
+}
+
+// Opens the quiz and waits until it is read and shown.
+inline bool OpenAndWait(pelnora::editor::EditorWindow& window, const QString& folder)
+{
+    return window.OpenQuiz(folder) && QTest::qWaitFor([&window] { return !window.Opening(); });
 }
