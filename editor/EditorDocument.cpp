@@ -24,10 +24,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("EditorDocument", text);
-}
+// Its texts, as lupdate finds them.
+class DocumentText {
+    Q_DECLARE_TR_FUNCTIONS(EditorDocument)
+};
 
 }  // namespace
 
@@ -232,7 +232,7 @@ void EditorDocument::RemoveQuestion(int question)
 {
     if (question < 0 || question >= Count())
         return;
-    Push(new QuestionsInsert(*this, Tr("Delete question"), question,
+    Push(new QuestionsInsert(*this, DocumentText::tr("Delete question"), question,
                                    {quiz_.questions[static_cast<std::size_t>(question)]}, true));
 }
 
@@ -250,7 +250,7 @@ void EditorDocument::SetCrop(int question, const QRect& square)
     const EditedQuestion& edited = quiz_.questions[static_cast<std::size_t>(question)];
     if (!edited.photo || edited.square == square)
         return;
-    Push(new PictureEdit(*this, Tr("Move the crop frame"), question, edited.photo, edited.square, edited.photo,
+    Push(new PictureEdit(*this, DocumentText::tr("Move the crop frame"), question, edited.photo, edited.square, edited.photo,
                                square, true));
 }
 
@@ -261,7 +261,7 @@ void EditorDocument::CropAgain(int question, std::shared_ptr<const QImage> pictu
     const EditedQuestion& edited = quiz_.questions[static_cast<std::size_t>(question)];
     // What is on disk is the whole of this picture: nothing to write until the frame moves.
     written_[picture] = {edited.picture, picture->rect(), *Folder()};
-    Push(new PictureEdit(*this, Tr("Crop the picture again"), question, edited.photo, edited.square, picture,
+    Push(new PictureEdit(*this, DocumentText::tr("Crop the picture again"), question, edited.photo, edited.square, picture,
                                picture->rect(), false));
 }
 
@@ -281,7 +281,7 @@ void EditorDocument::FillEmptyLanguage()
         }
     }
     if (!changes.empty())
-        Push(new AnswersEdit(*this, Tr("Fill the empty language"), std::move(changes)));
+        Push(new AnswersEdit(*this, DocumentText::tr("Fill the empty language"), std::move(changes)));
 }
 
 int EditorDocument::CopiedCount() const
@@ -299,7 +299,7 @@ void EditorDocument::RemoveEmptyLine(Language language)
     EmptyLines after = EmptyLinesNow();
     after[language == Language::English ? 0 : 1].reset();
     if (after != EmptyLinesNow())
-        Push(new EmptyLineEdit(*this, Tr("Remove the empty line"), EmptyLinesNow(), after));
+        Push(new EmptyLineEdit(*this, DocumentText::tr("Remove the empty line"), EmptyLinesNow(), after));
 }
 
 QString EditorDocument::PictureName(int question) const
@@ -375,7 +375,7 @@ QuizDocument::SaveStop EditorDocument::Save(const fs::path& quizFolder, const Sa
             continue;
         const auto place = PicturePlaceOf(names[i].toStdString());
         if (!place)
-            throw std::runtime_error(Tr("Question %1: its picture name \"%2\" cannot be used")
+            throw std::runtime_error(DocumentText::tr("Question %1: its picture name \"%2\" cannot be used")
                                          .arg(i + 1)
                                          .arg(names[i])
                                          .toStdString());
@@ -433,7 +433,7 @@ QuizDocument::SaveStop EditorDocument::Save(const fs::path& quizFolder, const Sa
         const auto question = pictureOf.find(error.file);
         if (question == pictureOf.end())
             throw;
-        throw std::runtime_error(Tr("Question %1 (%2): ").arg(question->second + 1).arg(names[static_cast<std::size_t>(question->second)]).toStdString() + error.what());
+        throw std::runtime_error(DocumentText::tr("Question %1 (%2): ").arg(question->second + 1).arg(names[static_cast<std::size_t>(question->second)]).toStdString() + error.what());
     }
     quiz_.AdoptSave(prepared);
     for (auto& [photo, written] : named)

@@ -13,24 +13,24 @@ namespace {
 
 using checker::Say;
 
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("Findings", text);
-}
+// Its texts, as lupdate finds them.
+class FindingText {
+    Q_DECLARE_TR_FUNCTIONS(Findings)
+};
 
 QString FieldName(int field)
 {
     switch (field) {
     case 0:
-        return Tr("picture name");
+        return FindingText::tr("picture name");
     case 1:
-        return Tr("right answer");
+        return FindingText::tr("right answer");
     case 2:
-        return Tr("first wrong answer");
+        return FindingText::tr("first wrong answer");
     case 3:
-        return Tr("second wrong answer");
+        return FindingText::tr("second wrong answer");
     default:
-        return Tr("third wrong answer");
+        return FindingText::tr("third wrong answer");
     }
 }
 
@@ -64,18 +64,18 @@ void AddCopiedNotes(const EditorDocument& document, std::vector<EditorFinding>& 
             }
             if (fields.isEmpty())
                 continue;
-            const QString into = language == Language::English ? Tr("English") : Tr("Russian");
-            const QString from = language == Language::English ? Tr("Russian") : Tr("English");
+            const QString into = language == Language::English ? FindingText::tr("English") : FindingText::tr("Russian");
+            const QString from = language == Language::English ? FindingText::tr("Russian") : FindingText::tr("English");
             QString which;
             if (fields.size() == 4)
-                which = Tr("all four answers in %1 are").arg(into);
+                which = FindingText::tr("all four answers in %1 are").arg(into);
             else if (fields.size() == 1)
-                which = Tr("the %1 in %2 is").arg(fields.front(), into);
+                which = FindingText::tr("the %1 in %2 is").arg(fields.front(), into);
             else
-                which = Tr("the %1 and the %2 in %3 are")
-                            .arg(fields.mid(0, fields.size() - 1).join(Tr(", the ")), fields.back(), into);
+                which = FindingText::tr("the %1 and the %2 in %3 are")
+                            .arg(fields.mid(0, fields.size() - 1).join(FindingText::tr(", the ")), fields.back(), into);
             findings.push_back({i, checker::Severity::Note,
-                                Tr("Question %1: %2 copied from %3, not translated").arg(i + 1).arg(which, from)});
+                                FindingText::tr("Question %1: %2 copied from %3, not translated").arg(i + 1).arg(which, from)});
         }
     }
 }
@@ -93,9 +93,9 @@ void AddLostLetters(const EditorDocument& document, std::vector<EditorFinding>& 
             letters.append(QStringLiteral("\"%1\"").arg(QString::fromUcs4(&letter, 1)));
         findings.push_back(
             {-1, checker::Severity::Warning,
-             Tr("The %1 file is kept in Windows-1251, which has no place for %2: saved so, they would become \"?\". "
+             FindingText::tr("The %1 file is kept in Windows-1251, which has no place for %2: saved so, they would become \"?\". "
                 "Saving offers to keep them by saving the file as UTF-8.")
-                 .arg(language == Language::English ? Tr("English") : Tr("Russian"),
+                 .arg(language == Language::English ? FindingText::tr("English") : FindingText::tr("Russian"),
                       letters.join(QStringLiteral(", ")))});
     }
 }
@@ -119,19 +119,19 @@ std::vector<EditorFinding> EditorFindings(const checker::CheckReport& report, co
         }
         EditorFinding finding;
         finding.severity = diagnostic.severity;
-        const QString languageName = english ? Tr("English") : Tr("Russian");
+        const QString languageName = english ? FindingText::tr("English") : FindingText::tr("Russian");
         if (at && at->question < document.Count()) {
             finding.question = at->question;
             if (diagnostic.kind == Say::EmptyAnswer)
-                finding.text = Tr("Question %1: the %2 in %3 is empty")
+                finding.text = FindingText::tr("Question %1: the %2 in %3 is empty")
                                    .arg(at->question + 1)
                                    .arg(FieldName(at->field), languageName);
             else
-                finding.text = Tr("Question %1, %2 in %3: %4")
+                finding.text = FindingText::tr("Question %1, %2 in %3: %4")
                                    .arg(at->question + 1)
                                    .arg(FieldName(at->field), languageName, QString::fromStdString(diagnostic.message));
         } else if (diagnostic.kind == Say::NeverAsked && questionFile) {
-            finding.text = Tr("%1: %2").arg(languageName, QString::fromStdString(diagnostic.message));
+            finding.text = FindingText::tr("%1: %2").arg(languageName, QString::fromStdString(diagnostic.message));
             finding.question = document.AskedCount();
         } else {
             finding.text = QString::fromStdString(diagnostic.message);
