@@ -11,12 +11,10 @@ export async function startScreen(folder) {
     args: ["--headless", "--no-sandbox", "--disable-gpu", "--no-first-run", "--disable-background-networking"] });
   try {
     const page = await browser.newPage();
-    const errors = [];
-    page.on("pageerror", (error) => errors.push(error.message));
+    const failed = new Promise((_, reject) => page.on("pageerror", (error) =>
+      reject(new Error(`the page failed while its start screen was written: ${error.message}`))));
     await page.goto(site.url);
-    await page.waitForSelector("body[data-ready]");
-    if (errors.length > 0)
-      throw new Error(`the page failed while its start screen was written: ${errors.join("; ")}`);
+    await Promise.race([page.waitForSelector("body[data-ready]"), failed]);
     return await page.evaluate(() => {
       const stage = document.getElementById("stage");
       // Inline styles become rules of the page's style sheet, which its

@@ -59,12 +59,16 @@ export interface Texts {
 
 export type TextTables = Record<LanguageCode, Texts>;
 
+// A file of a quiz: its contents, or its address on this site.
+export type QuizFile = Blob | string;
+
 // What the page may ask the worker, and what each answers.
 export interface Requests {
   texts: { args: []; result: TextTables };
-  // A new game of the quiz whose question files these are; `files` are the
-  // paths of all its files (relative to the quiz), to find pictures among.
-  start: { args: [questionFiles: Array<[string, Uint8Array]>, files: string[]]; result: GameView };
+  // A new game of the quiz of these files, each by its path in the quiz.
+  start: { args: [files: Array<[string, QuizFile]>]; result: GameView };
+  // A new game of the sample quiz; its files come with the view.
+  sample: { args: []; result: { view: GameView; files: Array<[string, string]> } };
   chooseLanguage: { args: [language: LanguageCode]; result: GameView };
   beginOrNext: { args: []; result: GameView };
   questionShown: { args: []; result: GameView };
@@ -101,13 +105,12 @@ export class Engine {
     };
   }
 
-  // Requests are answered in the order they are asked.
+  // Requests are carried out and answered in the order they are asked.
   ask<K extends keyof Requests>(op: K, ...args: Requests[K]["args"]): Promise<Requests[K]["result"]> {
     const id = ++this.next;
     return new Promise((resolve, reject) => {
       this.waiting.set(id, { resolve: resolve as (result: unknown) => void, reject });
-      const transfer = op === "start" ? (args[0] as Array<[string, Uint8Array]>).map(([, bytes]) => bytes.buffer) : [];
-      this.worker.postMessage({ id, op, args } satisfies Request, transfer);
+      this.worker.postMessage({ id, op, args } satisfies Request);
     });
   }
 }

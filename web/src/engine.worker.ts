@@ -1,6 +1,6 @@
 // The engine's own thread: it loads the WebAssembly, holds the one game,
 // and answers the page's requests in the order they come.
-import type { GameView, LanguageCode, Reply, Request, Requests, Texts } from "./engine";
+import type { GameView, LanguageCode, QuizFile, Reply, Request, Requests, Texts } from "./engine";
 
 interface Quiz {
   add(path: string, bytes: Uint8Array): void;
@@ -42,19 +42,42 @@ function view(engine: Module): GameView {
   };
 }
 
-type Handlers = { [K in keyof Requests]: (engine: Module, ...args: Requests[K]["args"]) => Requests[K]["result"] };
+async function fetched(address: string): Promise<Response> {
+  const response = await fetch(address);
+  if (!response.ok)
+    throw new Error(`${address}: ${response.status}`);
+  return response;
+}
+
+async function start(engine: Module, quizFiles: Array<[string, QuizFile]>): Promise<GameView> {
+  const questionFiles = engine.questionFiles();
+  const quiz = new engine.Quiz();
+  try {
+    for (const [path, file] of quizFiles) {
+      if (questionFiles.includes(path))
+        quiz.add(path, new Uint8Array(await (typeof file === "string" ? await fetched(file) : file).arrayBuffer()));
+    }
+    game?.delete();
+    game = new engine.Game(quiz);
+  } finally {
+    quiz.delete();
+  }
+  files = quizFiles.map(([path]) => path);
+  return view(engine);
+}
+
+type Handlers = {
+  [K in keyof Requests]: (engine: Module, ...args: Requests[K]["args"]) => Requests[K]["result"] | Promise<Requests[K]["result"]>
+};
 
 const handlers: Handlers = {
   texts: (engine) => ({ en: engine.texts("en"), ru: engine.texts("ru") }),
-  start: (engine, questionFiles, quizFiles) => {
-    const quiz = new engine.Quiz();
-    for (const [path, bytes] of questionFiles)
-      quiz.add(path, bytes);
-    game?.delete();
-    game = new engine.Game(quiz);
-    quiz.delete();
-    files = quizFiles;
-    return view(engine);
+  start,
+  sample: async (engine) => {
+    // The sample's files by their names, listed at build time.
+    const names = (await (await fetched("sample/index.json")).json()) as string[];
+    const sampleFiles = names.map((name): [string, string] => [`ris/${name}`, `sample/ris/${encodeURIComponent(name)}`]);
+    return { view: await start(engine, sampleFiles), files: sampleFiles };
   },
   chooseLanguage: (engine, language) => (game!.chooseLanguage(language), view(engine)),
   beginOrNext: (engine) => (game!.beginOrNext(), view(engine)),
@@ -65,14 +88,19 @@ const handlers: Handlers = {
   questionFiles: (engine) => engine.questionFiles(),
 };
 
-self.onmessage = async (event: MessageEvent<Request>) => {
+// One request at a time: one that waits for a file holds up those after it.
+let queue: Promise<void> = Promise.resolve();
+
+self.onmessage = (event: MessageEvent<Request>) => {
   const { id, op, args } = event.data;
-  let reply: Reply;
-  try {
-    const engine = await loading;
-    reply = { id, result: (handlers[op] as (engine: Module, ...args: unknown[]) => unknown)(engine, ...args) };
-  } catch (error) {
-    reply = { id, error: String(error) };
-  }
-  self.postMessage(reply);
+  queue = queue.then(async () => {
+    let reply: Reply;
+    try {
+      const engine = await loading;
+      reply = { id, result: await (handlers[op] as (engine: Module, ...args: unknown[]) => unknown)(engine, ...args) };
+    } catch (error) {
+      reply = { id, error: String(error) };
+    }
+    self.postMessage(reply);
+  });
 };

@@ -6,7 +6,7 @@ import { Engine, type GameView, type LanguageCode, type Outcome, type TextTables
 import { layout, place, type Box } from "./layout";
 import { Picture } from "./pictures";
 import {
-  blobOf, fetchZip, filesOfEntry, OpenError, openZip, quizFromFolder, sampleQuiz, type QuizFiles,
+  blobOf, fetchZip, filesOfEntry, OpenError, openZip, quizFromFolder, type QuizFiles,
 } from "./quizzes";
 import { ReadAloud } from "./speech";
 import { keepQuiz, keptQuizzes, removeQuiz } from "./storage";
@@ -26,12 +26,12 @@ function element<K extends keyof HTMLElementTagNameMap>(tag: K, className: strin
 // code run once in a browser: its elements are taken over, each by the
 // number it was made with, instead of being made and laid out again.
 let parts = 0;
-let writtenParts: HTMLElement[] | null = null;
+let writtenParts: Map<string, Element> | null = null;
 
 function part<K extends keyof HTMLElementTagNameMap>(tag: K, className: string, box?: Box, parent?: HTMLElement) {
-  writtenParts ??= [...document.querySelectorAll<HTMLElement>("#stage [data-n]")];
+  writtenParts ??= new Map([...document.querySelectorAll("#stage [data-n]")].map((written) => [written.getAttribute("data-n")!, written]));
   const number = String(parts++);
-  const written = writtenParts.find((candidate) => candidate.dataset.n === number);
+  const written = writtenParts.get(number);
   if (written?.localName === tag)
     return written as HTMLElementTagNameMap[K];
   const made = element(tag, className, box, parent);
@@ -240,15 +240,20 @@ class Page {
   }
 
   start(quiz: QuizFiles): Promise<void> {
-    return this.busy(() => this.startGame(quiz));
+    return this.busy(async () => this.show(quiz, await this.engine.ask("start", [...quiz.files])));
   }
 
-  private async startGame(quiz: QuizFiles): Promise<void> {
-    const names = await this.questionFiles();
-    const questionFiles = await Promise.all([...quiz.files].filter(([path]) => names.includes(path))
-      .map(async ([path, file]): Promise<[string, Uint8Array]> => [path, new Uint8Array(await (await blobOf(file)).arrayBuffer())]));
+  startSample(started = this.engine.ask("sample")): Promise<void> {
+    return this.busy(async () => {
+      const { view, files } = await started;
+      this.show({ name: "", files: new Map(files) }, view);
+    });
+  }
+
+  // A new game's first view.
+  private async show(quiz: QuizFiles, view: GameView): Promise<void> {
     this.textTables ??= await this.engine.ask("texts");
-    this.shownView = await this.engine.ask("start", questionFiles, [...quiz.files.keys()]);
+    this.shownView = view;
     this.quiz = quiz;
     this.focusedPhase = "";
     this.focusedQuestion = -1;
@@ -276,7 +281,10 @@ class Page {
     const spoken: LanguageCode = view.language ?? "en";
     const texts = this.texts(shown);
     const spokenTexts = this.texts(spoken);
-    document.documentElement.lang = view.language ?? "ru";
+    // The language set again would restyle the whole page.
+    const lang = view.language ?? "ru";
+    if (document.documentElement.lang !== lang)
+      document.documentElement.lang = lang;
 
     this.englishBox.checked = view.language === "en";
     this.russianBox.checked = view.language === "ru";
@@ -509,10 +517,14 @@ class Page {
       await this.start(quiz);
     } catch (error) {
       this.note.textContent = "";
-      const message = error instanceof OpenError ? error.message : String(error);
-      const tables = this.textTables ?? await this.engine.ask("texts");
-      await showError(tables.ru.applicationTitle, await this.engine.ask("errorBoxText", message));
+      await this.tellOpenError(error);
     }
+  }
+
+  private async tellOpenError(error: unknown): Promise<void> {
+    const message = error instanceof OpenError ? error.message : String(error);
+    const tables = this.textTables ?? await this.engine.ask("texts");
+    await showError(tables.ru.applicationTitle, await this.engine.ask("errorBoxText", message));
   }
 
   private async onDrop(event: DragEvent): Promise<void> {
@@ -558,7 +570,7 @@ class Page {
     button(page.chooseZip, choices, () => zipInput.click());
     button(page.sample, choices, () => {
       dialog.close();
-      void this.open(sampleQuiz(), false);
+      void this.startSample().catch((error) => this.tellOpenError(error));
     });
     folderInput.addEventListener("change", () => {
       const files = [...(folderInput.files ?? [])].map((file) => [file.webkitRelativePath || file.name, file] as [string, Blob]);
@@ -597,12 +609,15 @@ class Page {
   }
 }
 
+// Start-up in short tasks: the engine's worker first, then the page takes
+// over its written elements, then each answer of the engine is shown.
 async function main(): Promise<void> {
-  const sample = sampleQuiz();
   const engine = new Engine();
+  const sample = engine.ask("sample");
+  await new Promise((resolve) => setTimeout(resolve));
   const page = new Page(engine);
   const address = new URLSearchParams(location.search).get("quiz");
-  await page.start(await sample);
+  await page.startSample(sample);
   document.body.dataset.ready = "true";
   // The offline copy is made once the game is ready, in a task of its own.
   if ("serviceWorker" in navigator && location.protocol !== "file:")

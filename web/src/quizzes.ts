@@ -1,9 +1,9 @@
-// Where quizzes come from: the bundled sample, a folder, a dropped folder,
-// a .zip (opened in a worker), or a ?quiz= address.
+// Where quizzes come from: a folder, a dropped folder, a .zip (opened in a
+// worker), or a ?quiz= address. The engine's worker reads the sample itself.
 import { noQuiz, quizRoot } from "./archive";
 
 // A quiz's files by their path in the quiz ("ris/ven.ani"); a picture of
-// the sample is fetched only when it is shown.
+// the sample (an address on this site) is fetched only when it is shown.
 export interface QuizFiles {
   name: string;
   files: Map<string, Blob | string>;
@@ -21,12 +21,6 @@ export async function blobOf(file: Blob | string): Promise<Blob> {
   if (!response.ok)
     throw new Error(`${response.status}`);
   return response.blob();
-}
-
-export async function sampleQuiz(): Promise<QuizFiles> {
-  const response = await fetch("sample/index.json");
-  const names = (await response.json()) as string[];
-  return { name: "", files: new Map(names.map((name) => [`ris/${name}`, `sample/ris/${encodeURIComponent(name)}`])) };
 }
 
 // Files chosen or dropped, each with its path below the chosen folder;
