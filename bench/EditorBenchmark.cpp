@@ -61,6 +61,15 @@ bool Idle(const editor::EditorWindow& window)
     return Shown(window) && !window.Checking();
 }
 
+// "worst stall 61.0 ms (4.1 working, 56.9 waiting for a processor)".
+std::string Worst(const bench::Stall& stall)
+{
+    char text[128];
+    std::snprintf(text, sizeof text, "worst stall %.1f ms (%.1f working, %.1f waiting for a processor)", stall.worstMs,
+                  stall.worstWorkMs, stall.worstWaitedMs);
+    return text;
+}
+
 // Opening, typing ten letters and saving one quiz, each with its worst stall.
 void Measure(editor::EditorWindow& window, const char* name, const fs::path& quiz)
 {
@@ -79,8 +88,8 @@ void Measure(editor::EditorWindow& window, const char* name, const fs::path& qui
             return usableMs > 0 && Idle(window);
         });
     std::printf("%s: opening: usable after %.0f ms (target at most 300), thumbnails and findings after %.0f ms, "
-                "worst stall %.1f ms (target at most 50)\n",
-                name, usableMs, open.totalMs, open.worstMs);
+                "%s (target at most 50)\n",
+                name, usableMs, open.totalMs, Worst(open).c_str());
 
     window.SelectQuestion(0);
     QLineEdit* field = window.AnswerField(Language::English, 1);
@@ -100,12 +109,12 @@ void Measure(editor::EditorWindow& window, const char* name, const fs::path& qui
             }
         },
         [&] { return window.Questions()[0].english[1].endsWith('!') && Idle(window); });
-    std::printf("%s: typing: %.2f ms a letter on average, %.2f ms at most (target at most 5), worst stall with the "
-                "checker after it %.1f ms\n",
-                name, allLetters / 10, worstLetter, typing.worstMs);
+    std::printf("%s: typing: %.2f ms a letter on average, %.2f ms at most (target at most 5), with the "
+                "checker after it %s\n",
+                name, allLetters / 10, worstLetter, Worst(typing).c_str());
 
     const bench::Stall save = bench::MeasureStall([&] { window.Save(); }, [&] { return !window.Modified(); });
-    std::printf("%s: saving: %.0f ms, worst stall %.1f ms (target at most 50)\n", name, save.totalMs, save.worstMs);
+    std::printf("%s: saving: %.0f ms, %s (target at most 50)\n", name, save.totalMs, Worst(save).c_str());
     bench::MeasureStall([] {}, [&] { return Idle(window); });
 }
 
@@ -178,15 +187,14 @@ int main(int argc, char** argv)
     window.Document().WaitForOpening();
     const bench::Stall one = bench::MeasureStall([&] { window.AddPictures({photos.front()}); },
                                                  [&] { return window.Document().Count() == 1 && Shown(window); });
-    std::printf("one 12 MP photo added: in the list with its thumbnail after %.0f ms (target at most 300), worst "
-                "stall %.1f ms\n",
-                one.totalMs, one.worstMs);
+    std::printf("one 12 MP photo added: in the list with its thumbnail after %.0f ms (target at most 300), %s\n",
+                one.totalMs, Worst(one).c_str());
     bench::MeasureStall([] {}, [&] { return Idle(window); });
     const bench::Stall fifty = bench::MeasureStall([&] { window.AddPictures(photos); },
                                                    [&] { return window.Document().Count() == 51 && Shown(window); });
-    std::printf("50 photos at once: all in the list after %.0f ms (target at most 8000), worst stall %.1f ms (target "
-                "at most 50)\n",
-                fifty.totalMs, fifty.worstMs);
+    std::printf("50 photos at once: all in the list after %.0f ms (target at most 8000), %s (target at "
+                "most 50)\n",
+                fifty.totalMs, Worst(fifty).c_str());
     for (int n = 0; n < window.Document().Count(); ++n) {
         for (const Language language : {Language::English, Language::Russian}) {
             const QStringList answers{QStringLiteral("Animal %1").arg(n + 1), "Fox", "Cat", "Dog"};
@@ -195,8 +203,8 @@ int main(int argc, char** argv)
         }
     }
     const bench::Stall save = bench::MeasureStall([&] { window.Save(); }, [&] { return !window.Modified(); });
-    std::printf("saving the %d-question quiz with its new pictures: %.0f ms (target under 1000), worst stall %.1f ms\n",
-                window.Document().Count(), save.totalMs, save.worstMs);
+    std::printf("saving the %d-question quiz with its new pictures: %.0f ms (target under 1000), %s\n",
+                window.Document().Count(), save.totalMs, Worst(save).c_str());
     window.Undo().setClean();
     fs::remove_all(work);
     return 0;

@@ -414,10 +414,6 @@ QuizDocument::SaveStop EditorDocument::Save(const fs::path& quizFolder, const Sa
     options.loseLetters = choices.loseLetters;
     options.step = choices.step;
     options.write = choices.write;
-    QuizDocument::PreparedSave prepared;
-    const QuizDocument::SaveStop stop = quiz_.PrepareSave(quizFolder, options, prepared);
-    if (stop != QuizDocument::SaveStop::None)
-        return stop;
     // What the save names each photo, taken now: the questions may change
     // while the files are written.
     std::vector<std::pair<std::shared_ptr<const QImage>, Written>> named;
@@ -427,14 +423,18 @@ QuizDocument::SaveStop EditorDocument::Save(const fs::path& quizFolder, const Sa
             named.push_back({question.photo, {names[i], question.square, quizFolder}});
     }
     const int savedIndex = undo_.index();
+    QuizDocument::PreparedSave prepared;
+    QuizDocument::SaveStop stop = QuizDocument::SaveStop::None;
     try {
-        WriteOffThisThread(prepared);
+        stop = SaveOffThisThread(quiz_, quizFolder, options, prepared);
     } catch (const FolderReplacement::FileError& error) {
         const auto question = pictureOf.find(error.file);
         if (question == pictureOf.end())
             throw;
         throw std::runtime_error(DocumentText::tr("Question %1 (%2): ").arg(question->second + 1).arg(names[static_cast<std::size_t>(question->second)]).toStdString() + error.what());
     }
+    if (stop != QuizDocument::SaveStop::None)
+        return stop;
     quiz_.AdoptSave(prepared);
     for (auto& [photo, written] : named)
         written_[photo] = std::move(written);
@@ -451,19 +451,26 @@ QuizDocument::SaveStop EditorDocument::Save(const fs::path& quizFolder, const Sa
     return stop;
 }
 
-// Encoding new pictures and flushing every file takes long enough to
-// freeze the window: it runs on a worker while the window's events go on,
-// except the parent's input, which waits until the save is done.
-void EditorDocument::WriteOffThisThread(QuizDocument::PreparedSave& prepared)
+// Comparing with the files on disk, rendering and encoding the text,
+// encoding new pictures and flushing every file take long enough to freeze
+// the window (a 20,000-question quiz, 12-megapixel photos): they run on a
+// worker, from a copy of the quiz taken now, while the window's events go
+// on, except the parent's input, which waits until the save is done.
+QuizDocument::SaveStop EditorDocument::SaveOffThisThread(QuizDocument quiz, const fs::path& quizFolder,
+                                                         const QuizSaveOptions& options,
+                                                         QuizDocument::PreparedSave& prepared)
 {
     saving_ = true;
     std::exception_ptr failure;
+    QuizDocument::SaveStop stop = QuizDocument::SaveStop::None;
     QEventLoop loop;
     QFutureWatcher<void> writing;
     connect(&writing, &QFutureWatcher<void>::finished, &loop, &QEventLoop::quit);
-    writing.setFuture(QtConcurrent::run([&prepared, &failure] {
+    writing.setFuture(QtConcurrent::run([&] {
         try {
-            prepared.Write();
+            stop = quiz.PrepareSave(quizFolder, options, prepared);
+            if (stop == QuizDocument::SaveStop::None)
+                prepared.Write();
         } catch (...) {
             failure = std::current_exception();
         }
@@ -474,6 +481,7 @@ void EditorDocument::WriteOffThisThread(QuizDocument::PreparedSave& prepared)
     saving_ = false;
     if (failure)
         std::rethrow_exception(failure);
+    return stop;
 }
 
 void EditorDocument::PutAnswer(int question, Language language, int row, const QString& text, bool copied)

@@ -155,7 +155,8 @@ private:
     void StackMoved(int index);
     void Watch();
     void DiskChanged();
-    void WriteOffThisThread(QuizDocument::PreparedSave& prepared);
+    QuizDocument::SaveStop SaveOffThisThread(QuizDocument quiz, const std::filesystem::path& quizFolder,
+                                             const QuizSaveOptions& options, QuizDocument::PreparedSave& prepared);
 
     struct Written {
         QString name;

@@ -126,6 +126,9 @@ EditorWindow::EditorWindow()
     checkSoon_.setSingleShot(true);
     checkSoon_.setInterval(400);
     connect(&checkSoon_, &QTimer::timeout, this, &EditorWindow::CheckInBackground);
+    checkNext_.setSingleShot(true);
+    checkNext_.setInterval(0);
+    connect(&checkNext_, &QTimer::timeout, this, &EditorWindow::CheckInBackground);
     connect(&checking_, &QFutureWatcher<checker::CheckReport>::finished, this, [this] {
         ShowFindings(checking_.result());
         if (checkAgain_) {
@@ -175,7 +178,9 @@ EditorWindow::EditorWindow()
         setWindowFilePath(folder);
         UpdateActions();
         // The checker decodes every picture: the window is usable meanwhile.
-        CheckInBackground();
+        // Started after the quiz is shown (a large quiz takes a while to
+        // render for it).
+        checkNext_.start();
     });
     connect(&document_, &EditorDocument::OpenFailed, this, [this](const QString&, const QString& reason) {
         pages_->setCurrentIndex(pageBeforeOpening_);
@@ -792,7 +797,7 @@ bool EditorWindow::SaveInto(const fs::path& quizFolder)
             Preferences::RememberQuiz(quizFolder);
             setWindowFilePath(where);
             diskBar_->hide();
-            CheckInBackground();
+            checkNext_.start();
             statusBar()->showMessage(tr("Saved"), 3000);
             return true;
         case QuizDocument::SaveStop::AnotherQuizThere: {

@@ -58,7 +58,7 @@ public:
     void CancelAdding();
     bool Adding() const;
     // The checker is at work on a worker thread.
-    bool Checking() const { return checking_.isRunning() || checkSoon_.isActive(); }
+    bool Checking() const { return checking_.isRunning() || checkSoon_.isActive() || checkNext_.isActive(); }
     // The question's picture is being made.
     bool Previewing() const { return preview_.isRunning(); }
 
@@ -136,6 +136,7 @@ private:
     QPushButton* cancelAdding_ = nullptr;
     QList<QAction*> quizActions_;  // only with a quiz open
     QTimer checkSoon_;
+    QTimer checkNext_;  // at the next turn of the event loop
     bool showing_ = false;  // filling the fields from the document, not an edit
     struct Added;
     QFutureWatcher<std::shared_ptr<Added>> adding_;

@@ -61,6 +61,19 @@ QuizDocument::Fingerprint QuizDocument::FingerprintOf(const fs::path& path)
 QuizDocument QuizDocument::Load(const fs::path& quizFolder)
 {
     FolderReplacement::Recover(RealPictureFolder(quizFolder));
+    // A file written by another program while it was read is read again:
+    // the check before a save compares the files with what was read. Still
+    // changing after three reads, the quiz keeps the first fingerprint, so
+    // that a save asks first.
+    for (int read = 1;; ++read) {
+        QuizDocument document = ReadFiles(quizFolder);
+        if (read == 3 || document.ChangedOnDisk().empty())
+            return document;
+    }
+}
+
+QuizDocument QuizDocument::ReadFiles(const fs::path& quizFolder)
+{
     QuizDocument document;
     document.folder_ = quizFolder;
     for (const Language language : {Language::English, Language::Russian}) {

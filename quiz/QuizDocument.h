@@ -180,6 +180,7 @@ private:
     };
 
     static Fingerprint FingerprintOf(const std::filesystem::path& path);
+    static QuizDocument ReadFiles(const std::filesystem::path& quizFolder);
     FileForm& Form(Language language) { return language == Language::English ? english_ : russian_; }
     const FileForm& Form(Language language) const { return language == Language::English ? english_ : russian_; }
     std::string Encoded(Language language, const NameOf& nameOf) const;
