@@ -4,7 +4,7 @@
 import { showError, showMessage } from "./dialogs";
 import { Engine, type GameView, type LanguageCode, type Outcome, type TextTables, type Texts } from "./engine";
 import { layout, place, type Box } from "./layout";
-import { Picture } from "./pictures";
+import { Picture, startDecoder } from "./pictures";
 import {
   blobOf, fetchZip, filesOfEntry, OpenError, openZip, quizFromFolder, type QuizFiles,
 } from "./quizzes";
@@ -450,7 +450,8 @@ class Page {
       } else {
         this.render();
         try {
-          await this.picture.show(await blobOf(this.quiz!.files.get(file)!));
+          await this.picture.show(await blobOf(this.quiz!.files.get(file)!),
+            () => void showMessage(title, this.texts("ru").pictureMissing));
         } catch {
           await showMessage(title, this.texts("ru").pictureMissing);
         }
@@ -619,9 +620,11 @@ async function main(): Promise<void> {
   const address = new URLSearchParams(location.search).get("quiz");
   await page.startSample(sample);
   document.body.dataset.ready = "true";
-  // The offline copy is made once the game is ready, in a task of its own.
+  // The offline copy is made and the picture decoder started once the game
+  // is ready, each in a task of its own.
   if ("serviceWorker" in navigator && location.protocol !== "file:")
     setTimeout(() => navigator.serviceWorker.register("sw.js").catch(() => undefined));
+  setTimeout(startDecoder);
   if (address)
     await page.open(engine.ask("questionFiles").then((names) => fetchZip(address, kMaxExpandedBytes, names)), true);
 }

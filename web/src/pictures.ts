@@ -8,33 +8,64 @@ export function isJpeg(bytes: Uint8Array): boolean {
   return bytes.length >= 3 && bytes[0] === 0xff && bytes[1] === 0xd8 && bytes[2] === 0xff;
 }
 
+// The whole picture after a first, smaller frame, or null when the whole
+// cannot be decoded after all.
+type Whole = (bitmap: ImageBitmap | null) => void;
+
+interface Request {
+  resolve: (bitmap: ImageBitmap) => void;
+  reject: (error: Error) => void;
+  whole: Whole;
+  shown: boolean;  // a first frame was given
+}
+
 // One worker decodes every picture; each answer finds its request by id.
 class Decoder {
   private worker: Worker | null = null;
   private next = 0;
-  private readonly waiting = new Map<number, { resolve: (bitmap: ImageBitmap) => void; reject: (error: Error) => void }>();
+  private readonly waiting = new Map<number, Request>();
 
-  decode(blob: Blob, width: number, height: number): Promise<ImageBitmap> {
+  // Resolves with the first frame to show; a large progressive photo's
+  // whole follows through `whole`.
+  // Starts the worker ahead of the first picture.
+  start(): Worker {
     if (!this.worker) {
       this.worker = new Worker("picture.js");
-      this.worker.onmessage = (event: MessageEvent<{ id: number; bitmap?: ImageBitmap; error?: string }>) => {
-        const request = this.waiting.get(event.data.id);
-        this.waiting.delete(event.data.id);
-        if (event.data.bitmap)
-          request?.resolve(event.data.bitmap);
+      this.worker.onmessage = (event: MessageEvent<{ id: number; bitmap?: ImageBitmap; partial?: boolean; error?: string }>) => {
+        const { id, bitmap, partial, error } = event.data;
+        const request = this.waiting.get(id);
+        if (!request)
+          return;
+        if (!partial)
+          this.waiting.delete(id);
+        if (request.shown)
+          request.whole(bitmap ?? null);
+        else if (bitmap)
+          request.resolve(bitmap);
         else
-          request?.reject(new PictureError(event.data.error ?? "cannot decode"));
+          request.reject(new PictureError(error ?? "cannot decode"));
+        request.shown ||= partial === true;
       };
     }
+    return this.worker;
+  }
+
+  decode(blob: Blob, width: number, height: number, whole: Whole): Promise<ImageBitmap> {
+    const worker = this.start();
     const id = ++this.next;
     return new Promise((resolve, reject) => {
-      this.waiting.set(id, { resolve, reject });
-      this.worker!.postMessage({ id, blob, width, height });
+      this.waiting.set(id, { resolve, reject, whole, shown: false });
+      worker.postMessage({ id, blob, width, height });
     });
   }
 }
 
 const decoder = new Decoder();
+
+// The decoder's worker started before the first question needs it.
+export function startDecoder(): void {
+  decoder.start();
+}
 
 export class Picture {
   private shown: Blob | "title" | null = "title";  // null: the placeholder
@@ -56,8 +87,13 @@ export class Picture {
   }
 
   // Decodes and shows the picture; rejects (showing the placeholder) when
-  // it is no JPEG or cannot be decoded.
-  async show(blob: Blob): Promise<void> {
+  // it is no JPEG or cannot be decoded. A large progressive photo shows
+  // its first scan, then the whole; should the whole then fail, the
+  // placeholder shows and `failedLater` is called.
+  private failedLater: (() => void) | null = null;
+
+  async show(blob: Blob, failedLater: (() => void) | null = null): Promise<void> {
+    this.failedLater = failedLater;
     const generation = ++this.generation;
     const head = new Uint8Array(await blob.slice(0, 3).arrayBuffer());
     if (!isJpeg(head)) {
@@ -116,12 +152,25 @@ export class Picture {
     this.fit();
     const { width, height } = this.canvas;
     // Stretched to the square without keeping the aspect ratio, as designed.
-    const bitmap = await decoder.decode(blob, width, height);
+    const bitmap = await decoder.decode(blob, width, height, (whole) => {
+      if (generation !== this.generation) {
+        whole?.close();
+      } else if (whole) {
+        this.paint(whole);
+      } else {
+        this.showPlaceholder();
+        this.failedLater?.();
+      }
+    });
     if (generation !== this.generation) {
       bitmap.close();
       return;
     }
-    this.canvas.getContext("2d")!.drawImage(bitmap, 0, 0, width, height);
+    this.paint(bitmap);
+  }
+
+  private paint(bitmap: ImageBitmap): void {
+    this.canvas.getContext("2d")!.drawImage(bitmap, 0, 0, this.canvas.width, this.canvas.height);
     bitmap.close();
   }
 
