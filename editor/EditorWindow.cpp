@@ -45,6 +45,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <QTreeWidget>
+#include <QThreadPool>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -103,6 +104,18 @@ int Ask(QWidget* parent, QMessageBox::Icon icon, const QString& text, const QStr
     box.setDefaultButton(static_cast<QPushButton*>(added.front()));
     box.exec();
     return static_cast<int>(added.indexOf(box.clickedButton()));
+}
+
+// Written on a worker, one after another: a settings file's flush to disk
+// can wait long on a busy disk, and the window would wait with it.
+void RememberQuizSoon(const fs::path& quizFolder)
+{
+    static QThreadPool* const writer = [] {
+        auto* pool = new QThreadPool(QCoreApplication::instance());
+        pool->setMaxThreadCount(1);
+        return pool;
+    }();
+    writer->start([quizFolder] { Preferences::RememberQuiz(quizFolder); });
 }
 
 }  // namespace
@@ -173,7 +186,7 @@ EditorWindow::EditorWindow()
         SelectQuestion(0);
     });
     connect(&document_, &EditorDocument::Opened, this, [this](const QString& folder) {
-        Preferences::RememberQuiz(folder.toStdString());
+        RememberQuizSoon(folder.toStdString());
         pages_->setCurrentIndex(1);
         setWindowFilePath(folder);
         UpdateActions();
@@ -794,7 +807,7 @@ bool EditorWindow::SaveInto(const fs::path& quizFolder)
         }
         switch (stop) {
         case QuizDocument::SaveStop::None:
-            Preferences::RememberQuiz(quizFolder);
+            RememberQuizSoon(quizFolder);
             setWindowFilePath(where);
             diskBar_->hide();
             checkNext_.start();
