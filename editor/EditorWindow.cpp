@@ -49,6 +49,7 @@
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <iterator>
 #include <utility>
 
 namespace pelnora::editor {
@@ -190,6 +191,7 @@ EditorWindow::EditorWindow()
         pages_->setCurrentIndex(1);
         setWindowFilePath(folder);
         UpdateActions();
+        AddWaitingQuestions();
         // The checker decodes every picture: the window is usable meanwhile.
         // Started after the quiz is shown (a large quiz takes a while to
         // render for it).
@@ -198,6 +200,7 @@ EditorWindow::EditorWindow()
     connect(&document_, &EditorDocument::OpenFailed, this, [this](const QString&, const QString& reason) {
         pages_->setCurrentIndex(pageBeforeOpening_);
         UpdateActions();
+        AddWaitingQuestions();
         QMessageBox::warning(this, tr("Pelnora Quiz Editor"), reason);
     });
     connect(&document_, &EditorDocument::ChangedOnDisk, this, [this](const QStringList& files) {
@@ -242,11 +245,11 @@ EditorWindow::EditorWindow()
             box->setAttribute(Qt::WA_DeleteOnClose);
             box->open();
         }
-        if (added->questions.empty())
-            return;
-        const int first = document_.AskedCount();
-        document_.AddQuestions(std::move(added->questions), tr("Add pictures"));
-        SelectQuestion(first);
+        std::move(added->questions.begin(), added->questions.end(), std::back_inserter(addedWaiting_));
+        // A quiz being opened would replace the one they went into: they
+        // wait for the quiz that is open once the opening ends.
+        if (!document_.Opening())
+            AddWaitingQuestions();
     });
     resize(980, 680);
     UpdateActions();
@@ -338,6 +341,7 @@ void EditorWindow::StopOpening()
     document_.StopOpening();
     pages_->setCurrentIndex(pageBeforeOpening_);
     UpdateActions();
+    AddWaitingQuestions();
 }
 
 void EditorWindow::BuildEditor()
@@ -542,7 +546,17 @@ void EditorWindow::NewQuiz()
     document_.New();
     pages_->setCurrentIndex(1);
     UpdateActions();
+    AddWaitingQuestions();
     CheckNow();
+}
+
+void EditorWindow::AddWaitingQuestions()
+{
+    if (addedWaiting_.empty())
+        return;
+    const int first = document_.AskedCount();
+    document_.AddQuestions(std::exchange(addedWaiting_, {}), tr("Add pictures"));
+    SelectQuestion(first);
 }
 
 int EditorWindow::CurrentQuestion() const

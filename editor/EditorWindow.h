@@ -111,6 +111,8 @@ private:
     void ShowFindings(const checker::CheckReport& report);
     void MarkField(Language language, int row);
     void AnnounceNewFindings(const QStringList& findings);
+    // Photos read while a quiz was being opened go into the quiz open after.
+    void AddWaitingQuestions();
     std::optional<std::filesystem::path> AskForNewQuizFolder();
     void Announce(const QString& text);
 
@@ -141,6 +143,7 @@ private:
     struct Added;
     QFutureWatcher<std::shared_ptr<Added>> adding_;
     std::shared_ptr<std::atomic_bool> stopAdding_;
+    std::vector<EditedQuestion> addedWaiting_;
     QFutureWatcher<checker::CheckReport> checking_;
     // The question's picture as the child sees it, made on a worker.
     QFutureWatcher<QImage> preview_;

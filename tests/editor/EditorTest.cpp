@@ -457,6 +457,29 @@ private slots:
         QCOMPARE(window->AnswerField(Language::English, 3)->text(), QString("Bee"));
     }
 
+    // Photos still being read when another quiz is opened go into that
+    // quiz, whichever ends first; none is lost with the quiz it replaces.
+    void photosAddedWhileAQuizOpensGoIntoIt()
+    {
+        const fs::path quiz = dir->Path() / "large";
+        fs::create_directories(quiz / "ris");
+        fs::copy_file(fs::path(PELNORA_SAMPLE) / "ris/owl.jpg", quiz / "ris/owl.jpg");
+        // Long enough to read that the photos are likely read first.
+        std::string text = "20000\r\n";
+        for (int i = 0; i < 20000; ++i)
+            text += "owl\r\nOwl " + std::to_string(i) + "\r\nFox\r\nCat\r\nDog\r\n";
+        for (const char* file : {"ris/ven.ani", "ris/vru.ani"})
+            std::ofstream(quiz / file, std::ios::binary) << text;
+        window->AddPictures({Photo(*dir, "a.png"), Photo(*dir, "b.png")});
+        QVERIFY(window->OpenQuiz(QString::fromStdString(quiz.string())));
+        QTRY_VERIFY(!window->Adding() && !window->Opening());
+        QCOMPARE(*window->Document().Folder(), quiz);
+        QCOMPARE(window->Document().Count(), 20002);
+        QVERIFY(window->Questions()[20000].photo && window->Questions()[20001].photo);
+        QVERIFY(window->Modified());
+        QCOMPARE(window->CurrentQuestion(), 20000);
+    }
+
     // Told to screen readers: each undo and redo by what it undid, the keys
     // pressed in an answer field undoing the quiz's step rather than the
     // field's own typing; saving; and a finding a change brought, not those
