@@ -43,8 +43,11 @@ await chrome.kill();
 const median = (values) => values.sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const score = (name) => median(runs.map((lhr) => Math.round(lhr.categories[name].score * 100)));
 const audit = (name) => median(runs.map((lhr) => lhr.audits[name].numericValue));
+// Everything the page and its workers fetch (the engine's worker fetches
+// the engine and the sample's question files), and any offline copy the
+// service worker makes meanwhile, but the sample's pictures.
 const own = (lhr) => lhr.audits["network-requests"].details.items
-  .filter((item) => !/\/sample\/ris\/[^/]+\.jpg$/.test(item.url) && item.sessionTargetType !== "worker")
+  .filter((item) => !/\/sample\/ris\/[^/]+\.jpg$/.test(item.url))
   .reduce((sum, item) => sum + (item.transferSize ?? 0), 0);
 const worker = (lhr) => lhr.audits["network-requests"].details.items
   .filter((item) => item.sessionTargetType === "worker")
@@ -57,7 +60,7 @@ console.log(`  Best Practices       ${score("best-practices")}   (target 100)`);
 console.log(`  First contentful paint  ${(audit("first-contentful-paint") / 1000).toFixed(2)} s   (target <= 1.0 s)`);
 console.log(`  Total blocking time     ${Math.round(audit("total-blocking-time"))} ms   (target <= 50 ms)`);
 console.log(`  The page's own transfer ${(median(runs.map(own)) / 1024).toFixed(1)} KB compressed, without the sample's pictures (target <= 150 KB)`);
-console.log(`  (the service worker's offline copy, fetched after load: ${(median(runs.map(worker)) / 1024).toFixed(1)} KB)`);
+console.log(`  (of which fetched by workers, the engine's among them: ${(median(runs.map(worker)) / 1024).toFixed(1)} KB)`);
 for (const lhr of runs.slice(0, 1)) {
   const failing = Object.values(lhr.audits).filter((a) => a.score !== null && a.score < 1 &&
     ["accessibility", "best-practices"].some((c) => lhr.categories[c].auditRefs.some((r) => r.id === a.id && r.weight > 0)));
