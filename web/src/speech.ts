@@ -11,7 +11,13 @@ const kStored = "pelnora.readAloud";
 export type Words = () => { text: string; language: LanguageCode } | null;
 
 export class ReadAloud {
-  on = localStorage.getItem(kStored) === "on";
+  // Read when first needed: the first reading of the browser's storage is
+  // slow, and the page's start-up goes without it.
+  private stored: boolean | null = null;
+
+  get on(): boolean {
+    return (this.stored ??= localStorage.getItem(kStored) === "on");
+  }
   private quiet = 0;
   private told = new Set<LanguageCode>();
   private hover = 0;
@@ -21,7 +27,7 @@ export class ReadAloud {
   constructor(private readonly tell: (language: LanguageCode) => void) {}
 
   setOn(on: boolean): void {
-    this.on = on;
+    this.stored = on;
     localStorage.setItem(kStored, on ? "on" : "off");
     if (!on)
       speechSynthesis.cancel();
