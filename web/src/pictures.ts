@@ -25,8 +25,6 @@ class Decoder {
   private next = 0;
   private readonly waiting = new Map<number, Request>();
 
-  // Resolves with the first frame to show; a large progressive photo's
-  // whole follows through `whole`.
   // Starts the worker ahead of the first picture.
   start(): Worker {
     if (!this.worker) {
@@ -50,6 +48,8 @@ class Decoder {
     return this.worker;
   }
 
+  // Resolves with the first frame to show; a large progressive photo's
+  // whole follows through `whole`.
   decode(blob: Blob, width: number, height: number, whole: Whole): Promise<ImageBitmap> {
     const worker = this.start();
     const id = ++this.next;
@@ -86,12 +86,12 @@ export class Picture {
       this.canvas.width = this.canvas.width;
   }
 
+  private failedLater: (() => void) | null = null;
+
   // Decodes and shows the picture; rejects (showing the placeholder) when
   // it is no JPEG or cannot be decoded. A large progressive photo shows
   // its first scan, then the whole; should the whole then fail, the
   // placeholder shows and `failedLater` is called.
-  private failedLater: (() => void) | null = null;
-
   async show(blob: Blob, failedLater: (() => void) | null = null): Promise<void> {
     this.failedLater = failedLater;
     const generation = ++this.generation;
