@@ -80,10 +80,29 @@ void DesignedWindow::ZoomControls(double zoom, QPoint offset)
 
 void DesignedWindow::SetIcon(std::initializer_list<const char*> pictures)
 {
+    iconPictures_.assign(pictures);
+    if (painted_)
+        ApplyIcon();
+}
+
+void DesignedWindow::paintEvent(QPaintEvent* event)
+{
+    DesignedControl::paintEvent(event);
+    if (painted_)
+        return;
+    painted_ = true;
+    // Queued: this frame reaches the screen first.
+    QMetaObject::invokeMethod(this, &DesignedWindow::ApplyIcon, Qt::QueuedConnection);
+}
+
+void DesignedWindow::ApplyIcon()
+{
     // Read as PNG by name: left to guess, Qt loads every image-format plugin
-    // and its libraries at start-up, for pictures the program never shows.
+    // and its libraries, for pictures the program never shows.
+    if (iconPictures_.empty())
+        return;
     QIcon icon;
-    for (const char* picture : pictures) {
+    for (const char* picture : iconPictures_) {
         QImageReader reader(QString::fromLatin1(picture), "png");
         reader.setAutoDetectImageFormat(false);
         icon.addPixmap(QPixmap::fromImage(reader.read()));

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <initializer_list>
+#include <vector>
 
 namespace pelnora::platform {
 
@@ -20,6 +21,9 @@ public:
 
     void SetClientSize(int width, int height);
     // The window's icon, from pictures of the sizes the desktop picks among.
+    // It is read and given to the desktop once the first frame is painted:
+    // reading pictures at all makes Qt look through every image-format
+    // plugin, which would slow the start for a picture no one waits for.
     void SetIcon(std::initializer_list<const char*> pictures);
 
     // Shows the window; the first time, centred on the primary screen.
@@ -40,13 +44,17 @@ protected:
     void FillColorChanged() override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void FocusFirstTabStop();
+    void ApplyIcon();
 
     void ShowFilled();
     void ZoomControls(double zoom, QPoint offset);
 
+    std::vector<const char*> iconPictures_;
+    bool painted_ = false;
     bool placed_ = false;
     bool activated_ = false;
     QSize clientSize_;

@@ -86,7 +86,8 @@ private slots:
         QVERIFY(flags.testFlag(Qt::WindowSystemMenuHint));
         QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
         QCOMPARE(form->palette().color(QPalette::Window).rgb(), design::kFormColor);
-        QVERIFY(!form->windowIcon().isNull());
+        // Given once the first frame is painted.
+        QTRY_VERIFY(!form->windowIcon().isNull());
     }
 
     void controlsSitWhereDesigned_data() { AddRowPerControl(); }
