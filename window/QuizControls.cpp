@@ -19,12 +19,6 @@ using namespace platform;
 
 namespace {
 
-// The program's own texts, UTF-8.
-QString Text(const std::string& utf8)
-{
-    return QString::fromStdString(utf8);
-}
-
 // Makes a control of the design of that name: its name, place, font and colours.
 template <typename Control>
 Control* Make(QWidget* parent, const char* name)
@@ -57,7 +51,7 @@ Control* Make(QWidget* parent, const char* name)
 Label* MakeLabel(QWidget* parent, const char* name, const std::string& caption)
 {
     auto* label = Make<Label>(parent, name);
-    label->setText(Text(caption));
+    label->setText(QString::fromStdString(caption));
     return label;
 }
 
@@ -78,7 +72,7 @@ ProgressBar* MakeBar(QWidget* parent, const char* name)
 RoundButton* MakeButton(QWidget* parent, const char* name, const std::string& caption)
 {
     auto* button = Make<RoundButton>(parent, name);
-    button->setText(Text(caption));
+    button->setText(QString::fromStdString(caption));
     button->setCursor(Qt::PointingHandCursor);
     return button;
 }
@@ -96,7 +90,7 @@ RoundCheckBox* MakeLanguageBox(QWidget* parent, const char* name, const char* ca
 QuizControls SetUpQuizControls(DesignedWindow& window)
 {
     window.setObjectName(QStringLiteral("quizWindow"));
-    window.setText(Text(texts::kFormCaption));
+    window.setText(QString::fromStdString(texts::kFormCaption));
     window.SetClientSize(design::kClientSize.width(), design::kClientSize.height());
     window.setFillColor(design::kFormColor);
     window.setDesignFont(DesignFont("MS Sans Serif", 11));
@@ -142,16 +136,16 @@ QuizControls SetUpQuizControls(DesignedWindow& window)
     // For screen readers: the boxes say their language, the big mark is
     // hidden under the picture until the end, and the background is no
     // picture to speak of.
-    ui.englishBox->setSpokenName(Text(texts::EnglishBoxSpoken()));
-    ui.russianBox->setSpokenName(Text(texts::RussianBoxSpoken()));
+    ui.englishBox->setSpokenName(QString::fromStdString(texts::EnglishBoxSpoken()));
+    ui.russianBox->setSpokenName(QString::fromStdString(texts::RussianBoxSpoken()));
     ui.markPanel->setSpokenName({});
     for (std::size_t index = 0; index < ui.answerButtons.size(); ++index)
         ui.answerButtons[index]->setBlankName(texts::BlankAnswerName(static_cast<int>(index) + 1));
-    ui.wrongCounter->setSpokenName(Text(texts::WrongAnswersSpoken(Language::English, "0")));
-    ui.rightCounter->setSpokenName(Text(texts::RightAnswersSpoken(Language::English, "0")));
-    ui.wrongTotal->setSpokenName(Text(texts::QuestionsSpoken(Language::English, "")));
-    ui.rightTotal->setSpokenName(Text(texts::QuestionsSpoken(Language::English, "")));
-    ui.picture->setSpokenName(Text(texts::PictureSpoken(Language::English)));
+    ui.wrongCounter->setSpokenName(QString::fromStdString(texts::WrongAnswersSpoken(Language::English, "0")));
+    ui.rightCounter->setSpokenName(QString::fromStdString(texts::RightAnswersSpoken(Language::English, "0")));
+    ui.wrongTotal->setSpokenName(QString::fromStdString(texts::QuestionsSpoken(Language::English, "")));
+    ui.rightTotal->setSpokenName(QString::fromStdString(texts::QuestionsSpoken(Language::English, "")));
+    ui.picture->setSpokenName(QString::fromStdString(texts::PictureSpoken(Language::English)));
     return ui;
 }
 

@@ -37,12 +37,6 @@ namespace {
 // How long a question waits for its picture before it shows without it.
 constexpr std::chrono::milliseconds kPictureWait{50};
 
-// The program's own texts, UTF-8.
-QString Text(const std::string& utf8)
-{
-    return QString::fromStdString(utf8);
-}
-
 // A quiz's own text, UTF-8. Only the start of a line is ever shown, so a
 // mebibyte from a file is not converted whole at every render.
 QString QuizText(const std::string& utf8)
@@ -182,15 +176,15 @@ void QuizWindow::WatchForReadAloud()
     readAloud_->Watch(ui_.markPanel, [this](QWidget*) {
         const GameView& view = game_.View();
         return view.phase == GamePhase::Ended
-                   ? ReadAloud::Words{Text(texts::MarkSpoken(*view.language, view.mark)), ReadAloud::LanguageOf(view)}
+                   ? ReadAloud::Words{QString::fromStdString(texts::MarkSpoken(*view.language, view.mark)), ReadAloud::LanguageOf(view)}
                    : ReadAloud::Words{};
     });
     // Before the choice each box says its language in that language.
     readAloud_->Watch(ui_.englishBox, [this](QWidget*) {
-        return game_.View().language ? ReadAloud::Words{} : ReadAloud::Words{Text(texts::EnglishBoxSpoken()), "en"};
+        return game_.View().language ? ReadAloud::Words{} : ReadAloud::Words{QString::fromStdString(texts::EnglishBoxSpoken()), "en"};
     });
     readAloud_->Watch(ui_.russianBox, [this](QWidget*) {
-        return game_.View().language ? ReadAloud::Words{} : ReadAloud::Words{Text(texts::RussianBoxSpoken()), "ru"};
+        return game_.View().language ? ReadAloud::Words{} : ReadAloud::Words{QString::fromStdString(texts::RussianBoxSpoken()), "ru"};
     });
 }
 
@@ -367,9 +361,9 @@ void QuizWindow::Render(QuestionTexts questionTextsAre, QWidget* restingPlace)
     ui_.englishBox->setEnabled(phase == GamePhase::ChoosingLanguage);
     ui_.russianBox->setEnabled(phase == GamePhase::ChoosingLanguage);
 
-    ui_.invitationLine->setText(Text(texts::InvitationLine(shown)));
-    ui_.authorLine->setText(Text(texts::AuthorLine(shown)));
-    ui_.townLine->setText(Text(texts::TownLine(shown)));
+    ui_.invitationLine->setText(QString::fromStdString(texts::InvitationLine(shown)));
+    ui_.authorLine->setText(QString::fromStdString(texts::AuthorLine(shown)));
+    ui_.townLine->setText(QString::fromStdString(texts::TownLine(shown)));
     for (Label* credit : {ui_.titleLabel, ui_.versionLabel, ui_.yearLine, ui_.authorLine, ui_.townLine,
                           ui_.invitationLine, ui_.webLink})
         credit->setVisible(!view.pressedBegin);
@@ -399,7 +393,7 @@ void QuizWindow::Render(QuestionTexts questionTextsAre, QWidget* restingPlace)
     ui_.rightCounter->setText(QString::fromStdString(rightCount));
     if (questionTexts)
         ui_.statusLine->setText(
-            view.status ? Text(texts::StatusText(view.status->rank, view.status->rightCount, shown)) : QString());
+            view.status ? QString::fromStdString(texts::StatusText(view.status->rank, view.status->rightCount, shown)) : QString());
 
     // Drawn but not open while the question's picture is on its way.
     const bool waitingForPicture = phase == GamePhase::Presenting && questionTexts;
@@ -415,16 +409,16 @@ void QuizWindow::Render(QuestionTexts questionTextsAre, QWidget* restingPlace)
 
     const bool ended = phase == GamePhase::Ended;
     ui_.picture->setVisible(!ended);
-    ui_.markPanel->setText(Text(ended ? texts::MarkText(view.mark) : "5"));
+    ui_.markPanel->setText(QString::fromStdString(ended ? texts::MarkText(view.mark) : "5"));
     // At the end the mark is a stop for the keyboard, so it can be heard again.
     ui_.markPanel->setFocusPolicy(ended ? Qt::TabFocus : Qt::NoFocus);
     ui_.nextButton->setVisible(!ended);
     ui_.playAgainButton->setVisible(ended);
 
-    ui_.wrongCounter->setSpokenName(Text(texts::WrongAnswersSpoken(spoken, wrongCount)));
-    ui_.rightCounter->setSpokenName(Text(texts::RightAnswersSpoken(spoken, rightCount)));
-    ui_.wrongTotal->setSpokenName(Text(texts::QuestionsSpoken(spoken, total)));
-    ui_.rightTotal->setSpokenName(Text(texts::QuestionsSpoken(spoken, total)));
+    ui_.wrongCounter->setSpokenName(QString::fromStdString(texts::WrongAnswersSpoken(spoken, wrongCount)));
+    ui_.rightCounter->setSpokenName(QString::fromStdString(texts::RightAnswersSpoken(spoken, rightCount)));
+    ui_.wrongTotal->setSpokenName(QString::fromStdString(texts::QuestionsSpoken(spoken, total)));
+    ui_.rightTotal->setSpokenName(QString::fromStdString(texts::QuestionsSpoken(spoken, total)));
 
     // The words told with the control where the focus comes to rest are in
     // place before the focus moves; the rest change after, so that no
@@ -436,7 +430,7 @@ void QuizWindow::Render(QuestionTexts questionTextsAre, QWidget* restingPlace)
     // gone to its resting place (a screen reader stays on a control until
     // then, even disabled).
     if (questionTexts)
-        ui_.nextButton->setText(Text(phase == GamePhase::ChoosingLanguage ? texts::kBeginRussian
+        ui_.nextButton->setText(QString::fromStdString(phase == GamePhase::ChoosingLanguage ? texts::kBeginRussian
                                      : view.questionNumber > 0           ? texts::NextCaption(shown)
                                                                          : texts::BeginCaption(shown)));
     const bool readerOnNext = lastFocused_ == ui_.nextButton;
