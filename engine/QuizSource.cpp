@@ -18,6 +18,17 @@ void FolderQuizSource::OpenQuestionFile(Language language, QuestionFile& reader)
     reader.Open(QuestionFilePath(folder_, language));
 }
 
+void MemoryQuizSource::Add(std::string path, std::size_t size, const std::function<std::string()>& bytes)
+{
+    files_[std::move(path)] = size <= maxFileBytes_ ? std::optional(bytes()) : std::nullopt;
+}
+
+void MemoryQuizSource::Add(std::string path, std::string bytes)
+{
+    const std::size_t size = bytes.size();
+    Add(std::move(path), size, [&bytes] { return std::move(bytes); });
+}
+
 bool MemoryQuizSource::HasQuestionFile(Language language) const
 {
     return files_.contains(QuestionFileInQuiz(language).generic_string());
@@ -28,7 +39,9 @@ void MemoryQuizSource::OpenQuestionFile(Language language, QuestionFile& reader)
     const auto found = files_.find(QuestionFileInQuiz(language).generic_string());
     if (found == files_.end())
         throw InputOutputError(ENOENT);
-    reader.AttachBytes(found->second);
+    if (!found->second)
+        throw InputOutputError(EFBIG);
+    reader.AttachBytes(*found->second);
 }
 
 }  // namespace pelnora

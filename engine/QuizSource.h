@@ -2,8 +2,11 @@
 
 #include "engine/Language.h"
 
+#include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 namespace pelnora {
@@ -39,15 +42,25 @@ private:
 };
 
 // A quiz held as bytes, each file under its path in the quiz ("ris/ven.ani").
+// A file over the limit is held as present but too large, without its
+// bytes: opening it fails as a file too large to read.
 class MemoryQuizSource final : public QuizSource {
 public:
-    void Add(std::string path, std::string bytes) { files_[std::move(path)] = std::move(bytes); }
+    // The most one file may hold, kept in memory for the whole game.
+    static constexpr std::size_t kMaxFileBytes = 32 * 1024 * 1024;
+
+    explicit MemoryQuizSource(std::size_t maxFileBytes = kMaxFileBytes) : maxFileBytes_(maxFileBytes) {}
+
+    // A file of `size` bytes; `bytes` is called for them only when they fit.
+    void Add(std::string path, std::size_t size, const std::function<std::string()>& bytes);
+    void Add(std::string path, std::string bytes);
 
     bool HasQuestionFile(Language language) const override;
     void OpenQuestionFile(Language language, QuestionFile& reader) const override;
 
 private:
-    std::map<std::string, std::string> files_;
+    std::size_t maxFileBytes_;
+    std::map<std::string, std::optional<std::string>> files_;  // empty: too large
 };
 
 }  // namespace pelnora

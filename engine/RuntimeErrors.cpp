@@ -14,6 +14,8 @@ std::string InputOutputMessage(int errorNumber)
     case EACCES:
     case EPERM:
         return "File access denied";
+    case EFBIG:
+        return "File too large";
     case EMFILE:
     case ENFILE:
         return "Too many open files";

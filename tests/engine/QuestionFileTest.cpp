@@ -269,6 +269,7 @@ TEST(RuntimeErrors, InputOutputMessages)
 {
     EXPECT_STREQ(InputOutputError(EACCES).what(), "File access denied");
     EXPECT_STREQ(InputOutputError(ENOENT).what(), "File not found");
+    EXPECT_STREQ(InputOutputError(EFBIG).what(), "File too large");
     EXPECT_STREQ(InputOutputError(EIO).what(), ("I/O error " + std::to_string(EIO)).c_str());
 }
 

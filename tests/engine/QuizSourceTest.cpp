@@ -4,6 +4,8 @@
 #include "engine/QuizFiles.h"
 #include "engine/QuizGame.h"
 #include "engine/QuizSource.h"
+#include "engine/QuestionFile.h"
+#include "engine/RuntimeErrors.h"
 
 #include <gtest/gtest.h>
 
@@ -117,6 +119,64 @@ TEST(QuizSource, EachNamedQuestionFileIsTheOneItsLanguageReads)
             EXPECT_EQ(folder.HasQuestionFile(language), language == languages[i]) << named[i];
         }
     }
+}
+
+// A question file is held in memory for the whole game: one over the
+// source's limit is present but cannot be read, and the game shows the I/O
+// error box for it, each Begin again; one at the limit plays.
+TEST(QuizSource, AQuestionFileOverTheLimitIsTooLargeToRead)
+{
+    const std::string english = Lines({"1", "owl", "Owl", "a", "b", "c"});
+    struct LimitCase {
+        std::size_t limit;
+        bool plays;
+    };
+    for (const LimitCase c : {LimitCase{english.size(), true}, LimitCase{english.size() - 1, false}}) {
+        SCOPED_TRACE(c.limit);
+        auto memory = std::make_unique<MemoryQuizSource>(c.limit);
+        memory->Add("ris/ven.ani", english);
+        memory->Add("ris/vru.ani", Lines({"1"}));
+        EXPECT_TRUE(memory->HasQuestionFile(Language::English));
+        QuestionFile reader;
+        if (c.plays) {
+            memory->OpenQuestionFile(Language::English, reader);
+            EXPECT_EQ(reader.ReadLine(), "1");
+        } else {
+            try {
+                memory->OpenQuestionFile(Language::English, reader);
+                ADD_FAILURE() << "opened a file over the limit";
+            } catch (const InputOutputError& error) {
+                EXPECT_STREQ(error.what(), "File too large");
+            }
+        }
+
+        QuizGame game(std::move(memory), std::make_unique<ScriptedRandom>(ScriptedRandom::InFileOrder()));
+        game.ChooseLanguage(Language::English);
+        for (int press = 0; press < (c.plays ? 1 : 2); ++press) {
+            game.BeginOrNext();
+            EXPECT_EQ(game.View().problem, c.plays ? GameProblem::None : GameProblem::Error);
+            EXPECT_EQ(game.View().problemText, c.plays ? "" : "File too large");
+            EXPECT_EQ(game.View().phase, c.plays ? GamePhase::Presenting : GamePhase::Ready);
+        }
+    }
+}
+
+// The limit a source has unless told otherwise (the page's): the bytes of
+// a file over it are never asked for.
+TEST(QuizSource, BytesOverTheLimitAreNeverTaken)
+{
+    MemoryQuizSource memory;
+    bool taken = false;
+    memory.Add("ris/ven.ani", MemoryQuizSource::kMaxFileBytes + 1, [&taken] {
+        taken = true;
+        return std::string();
+    });
+    memory.Add("ris/vru.ani", Lines({"1"}));
+    EXPECT_FALSE(taken);
+    QuestionFile reader;
+    EXPECT_THROW(memory.OpenQuestionFile(Language::English, reader), InputOutputError);
+    memory.OpenQuestionFile(Language::Russian, reader);
+    EXPECT_EQ(reader.ReadLine(), "1");
 }
 
 }  // namespace

@@ -2,11 +2,11 @@
 // archive's own directory tells names, sizes, links and encryption before
 // a byte is expanded. Runs in a worker (unzip.worker.ts).
 import { unzipSync } from "fflate";
+import { pictureFolder } from "./quizPaths";
 
 export const kMaxExpandedBytes = 200 * 1024 * 1024;
 export const kMaxExpansionRatio = 100;
 export const kMaxEntries = 10000;
-export const kMaxQuestionFileBytes = 32 * 1024 * 1024;
 
 export class ArchiveError extends Error {}
 
@@ -115,10 +115,7 @@ export function openArchive(bytes: Uint8Array, questionFiles: readonly string[])
   }
   const files = new Map<string, Uint8Array>();
   for (const [name, data] of Object.entries(expanded)) {
-    const path = root.into + name.slice(root.prefix.length);
-    if (questionFiles.includes(path) && data.length > kMaxQuestionFileBytes)
-      throw new ArchiveError(`The question file ${path} is too large (${Math.round(data.length / (1024 * 1024))} MB).`);
-    files.set(path, data);
+    files.set(root.into + name.slice(root.prefix.length), data);
   }
   return files;
 }
@@ -126,7 +123,7 @@ export function openArchive(bytes: Uint8Array, questionFiles: readonly string[])
 // What a folder or an archive without a quiz lacks: "no ris folder and no
 // ven.ani or vru.ani".
 export function noQuiz(questionFiles: readonly string[]): string {
-  const folder = questionFiles[0].slice(0, questionFiles[0].lastIndexOf("/"));
+  const folder = pictureFolder(questionFiles).slice(0, -1);
   const names = questionFiles.map((path) => path.slice(path.lastIndexOf("/") + 1));
   return `no ${folder} folder and no ${names.join(" or ")}`;
 }
@@ -136,13 +133,13 @@ export function noQuiz(questionFiles: readonly string[]): string {
 // top) is the quiz's picture folder, whatever its own name.
 export function quizRoot(names: string[], questionFiles: readonly string[]): { prefix: string; into: string } | null {
   const fileNames = new Set(questionFiles.map((path) => path.slice(path.lastIndexOf("/") + 1)));
-  const pictureFolder = questionFiles[0].slice(0, questionFiles[0].lastIndexOf("/") + 1);  // "ris/"
+  const folderOfPictures = pictureFolder(questionFiles);
   const candidates = names.filter((name) => fileNames.has(name.slice(name.lastIndexOf("/") + 1)))
     .map((name) => name.slice(0, name.lastIndexOf("/") + 1));
   if (candidates.length === 0)
     return null;
   const folder = candidates.sort((a, b) => a.length - b.length)[0];
-  if (folder === pictureFolder || folder.endsWith(`/${pictureFolder}`))
-    return { prefix: folder.slice(0, folder.length - pictureFolder.length), into: "" };
-  return { prefix: folder, into: pictureFolder };
+  if (folder === folderOfPictures || folder.endsWith(`/${folderOfPictures}`))
+    return { prefix: folder.slice(0, folder.length - folderOfPictures.length), into: "" };
+  return { prefix: folder, into: folderOfPictures };
 }

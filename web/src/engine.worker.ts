@@ -1,6 +1,7 @@
 // The engine's own thread: it loads the WebAssembly, holds the one game,
 // and answers the page's requests in the order they come.
 import type { GameView, LanguageCode, QuizFile, Reply, Request, Requests, Texts } from "./engine";
+import { pictureFolder } from "./quizPaths";
 
 interface Quiz {
   add(path: string, bytes: Uint8Array): void;
@@ -74,9 +75,11 @@ const handlers: Handlers = {
   texts: (engine) => ({ en: engine.texts("en"), ru: engine.texts("ru") }),
   start,
   sample: async (engine) => {
-    // The sample's files by their names, listed at build time.
+    // The sample's files by their names in its picture folder, listed at
+    // build time; the site holds the sample as a quiz folder.
     const names = (await (await fetched("sample/index.json")).json()) as string[];
-    const sampleFiles = names.map((name): [string, string] => [`ris/${name}`, `sample/ris/${encodeURIComponent(name)}`]);
+    const folder = pictureFolder(engine.questionFiles());
+    const sampleFiles = names.map((name): [string, string] => [folder + name, `sample/${folder}${encodeURIComponent(name)}`]);
     return { view: await start(engine, sampleFiles), files: sampleFiles };
   },
   chooseLanguage: (engine, language) => (game!.chooseLanguage(language), view(engine)),

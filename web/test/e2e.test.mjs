@@ -3,10 +3,10 @@
 import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
-import { mkdtempSync, readFileSync, writeFileSync } from "node:fs";
+import { mkdirSync, mkdtempSync, readFileSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { createRequire } from "node:module";
-import { join } from "node:path";
+import { dirname, join } from "node:path";
 import { chromium } from "playwright-core";
 import { serve } from "./server.mjs";
 import { jpeg, lines, owlQuiz, patchDirectory, root, sampleFolder, zip } from "./fixtures.mjs";
@@ -200,6 +200,22 @@ async function openZipFile(page, name, bytes) {
   await page.locator("dialog[open] input[accept*=zip]").setInputFiles(path);
 }
 
+// A quiz's files (by their paths in it) written to a new folder NAME on disk.
+function quizFolder(name, files) {
+  const folder = join(mkdtempSync(join(tmpdir(), "pelnora-quiz-")), name);
+  for (const [path, data] of Object.entries(files)) {
+    mkdirSync(dirname(join(folder, path)), { recursive: true });
+    writeFileSync(join(folder, path), data);
+  }
+  return folder;
+}
+
+// Opens a folder on disk through the Open a quiz box's folder input.
+async function openFolder(page, folder) {
+  await page.getByRole("button", { name: /Открыть викторину|Open a quiz/ }).click();
+  await page.locator("dialog[open] input[webkitdirectory]").setInputFiles(folder);
+}
+
 // Waits until the quiz opened from NAME.zip (or folder NAME) is the one played.
 async function opened(page, name) {
   await page.locator(`body[data-quiz="${name}"]`).waitFor();
@@ -293,13 +309,8 @@ describe("opening quizzes", () => {
     await page.addInitScript(slowStorage, 300);
     await page.reload();
     await page.waitForSelector("body[data-ready]");
-    const { mkdirSync } = await import("node:fs");
-    const folder = mkdtempSync(join(tmpdir(), "pelnora-quiz-"));
-    mkdirSync(join(folder, "owls", "ris"), { recursive: true });
-    for (const [path, data] of Object.entries(owlQuiz()))
-      writeFileSync(join(folder, "owls", path), data);
-    await page.getByRole("button", { name: "Открыть викторину" }).click();
-    await page.locator("dialog[open] input[webkitdirectory]").setInputFiles(join(folder, "owls"));
+    const folder = quizFolder("owls", owlQuiz());
+    await openFolder(page, folder);
     await opened(page, "owls");
     await choose(page, "ru");
     await page.getByRole("button", { name: "Начать" }).click();
@@ -312,9 +323,8 @@ describe("opening quizzes", () => {
     await page.getByRole("button", { name: "Begin" }).click();
     await waitForAnswering(page);
     assert.deepEqual((await answers(page).allInnerTexts()).sort(), ["Bear", "Fox", "Hare", "Owl"]);
-    await page.getByRole("button", { name: "Open a quiz" }).click();
     // Opened again, the folder replaces its kept copy.
-    await page.locator("dialog[open] input[webkitdirectory]").setInputFiles(join(folder, "owls"));
+    await openFolder(page, folder);
     // At once, in whichever language the page shows by then.
     await page.getByRole("button", { name: /Открыть викторину|Open a quiz/ }).click();
     await page.locator("dialog[open]").waitFor();
@@ -415,6 +425,8 @@ const manyEntries = () => {
   return zip(files, 0);
 };
 
+const hugeQuestionFile = () => ({ ...owlQuiz(), "ris/ven.ani": new Uint8Array(33 << 20).map((_, i) => 48 + (i * 7919) % 10) });
+
 const hostile = [
   { what: "a file named .zip that is not one", bytes: () => jpeg("owl"), box: /not a \.zip archive/ },
   { what: "an archive expanding over 100 times its size",
@@ -437,17 +449,32 @@ const hostile = [
       if (new TextDecoder().decode(name) === "ris/ven.ani")
         view.setUint16(at + 8, view.getUint16(at + 8, true) | 1, true);
     }), box: /encrypted file: "ris\/ven\.ani"/ },
-  { what: "a huge question file", bytes: () => zip({ ...owlQuiz(), "ris/ven.ani": new Uint8Array(33 << 20).map((_, i) => 48 + (i * 7919) % 10) }, 0),
-    box: /question file ris\/ven\.ani is too large/ },
+  // Too large for the engine to hold: the quiz opens, and Begin tells the
+  // question file cannot be read, as the desktop game does.
+  { what: "a huge question file", bytes: () => zip(hugeQuestionFile(), 0), boxAtBegin: true, box: /^File too large\.$/ },
+  { what: "a folder with a huge question file", folder: hugeQuestionFile, boxAtBegin: true, box: /^File too large\.$/ },
 ];
 
-describe("hostile archives", () => {
-  for (const archive of hostile) {
-    test(`${archive.what}: a clear message, the sample still plays`, async () => {
+describe("hostile archives and folders", () => {
+  for (const input of hostile) {
+    test(`${input.what}: a clear message, the sample still plays`, async () => {
       const page = await newPage();
-      await openZipFile(page, "hostile.zip", archive.bytes());
-      assert.match(await boxText(page), archive.box);
+      if (input.folder)
+        await openFolder(page, quizFolder("hostile", input.folder()));
+      else
+        await openZipFile(page, "hostile.zip", input.bytes());
+      if (input.boxAtBegin) {
+        await opened(page, "hostile");
+        await choose(page, "en");
+        await page.getByRole("button", { name: "Begin" }).click();
+      }
+      assert.match(await boxText(page), input.box);
       await pressOk(page);
+      if (input.boxAtBegin) {
+        await page.getByRole("button", { name: "Open a quiz" }).click();
+        await page.locator("dialog[open]").getByRole("button", { name: "The sample quiz" }).click();
+        await opened(page, "");
+      }
       await choose(page, "en");
       await page.getByRole("button", { name: "Begin" }).click();
       await waitForAnswering(page);

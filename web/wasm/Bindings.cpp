@@ -61,10 +61,15 @@ std::string BrowserFold(const std::string& utf8)
 }
 
 // The quiz's files as the page hands them over: the question files by their
-// path in the quiz.
+// path in the quiz, each a Uint8Array. Its length is read first, so that a
+// file too large for the source is never copied into the module's memory.
 class WebQuiz final {
 public:
-    void Add(const std::string& path, const std::string& bytes) { source_->Add(path, bytes); }
+    void Add(const std::string& path, const val& bytes)
+    {
+        const auto size = static_cast<std::size_t>(bytes["byteLength"].as<double>());
+        source_->Add(path, size, [&bytes] { return bytes.as<std::string>(); });
+    }
     std::unique_ptr<MemoryQuizSource> Take() { return std::move(source_); }
 
 private:
