@@ -72,6 +72,29 @@ function setCaption(target: HTMLElement, caption: string): void {
   target.append(plain);
 }
 
+// The speaker drawn, with sound waves when read-aloud is on and a cross when
+// it is off: an emoji would make the first layout look for a font that has it.
+const svgNamespace = "http://www.w3.org/2000/svg";
+
+function speakerIcon(button: HTMLElement): SVGSVGElement {
+  const written = button.querySelector("svg");
+  if (written)
+    return written;
+  const icon = document.createElementNS(svgNamespace, "svg");
+  icon.setAttribute("class", "speaker-icon");
+  icon.setAttribute("viewBox", "0 0 24 24");
+  icon.setAttribute("aria-hidden", "true");
+  for (const [className, d] of [["body", "M3 9h4l5-4v14l-5-4H3z"], ["waves", "M15.5 8.5a5 5 0 0 1 0 7M18.5 5.5a9 9 0 0 1 0 13"],
+    ["cross", "M15.5 9l6 6M21.5 9l-6 6"]]) {
+    const path = document.createElementNS(svgNamespace, "path");
+    path.setAttribute("class", className);
+    path.setAttribute("d", d);
+    icon.append(path);
+  }
+  button.append(icon);
+  return icon;
+}
+
 function withoutMnemonics(caption: string): string {
   return caption.replace(/&(.)/g, "$1");
 }
@@ -122,6 +145,8 @@ class Page {
   private readonly openButton = part("button", "tool open", undefined, this.toolbar);
   private readonly playAgainButton = part("button", "tool play-again", undefined, this.toolbar);
   private readonly speakerButton = part("button", "tool speaker", undefined, this.toolbar);
+  private readonly speakerIcon = speakerIcon(this.speakerButton);
+  private readonly speakerLabel = part("span", "speaker-label", undefined, this.speakerButton);
   private readonly fullScreenButton = part("button", "tool full-screen", undefined, this.toolbar);
   private readonly note = part("div", "note", undefined, this.toolbar);
 
@@ -347,7 +372,8 @@ class Page {
     setText(this.playAgainButton, texts.playAgain);
     this.playAgainButton.disabled = !view.begun;
     this.playAgainButton.classList.toggle("prominent", ended);
-    setText(this.speakerButton, this.readAloud.on ? page.readAloudOn : page.readAloudOff);
+    this.speakerIcon.classList.toggle("on", this.readAloud.on);
+    setText(this.speakerLabel, page.readAloud);
     this.speakerButton.setAttribute("aria-pressed", String(this.readAloud.on));
     this.speakerButton.setAttribute("aria-label", page.readAloud);
     setText(this.fullScreenButton, page.fullScreen);

@@ -6,8 +6,6 @@ import type { LanguageCode } from "./engine";
 const english = {
   openQuiz: "Open a quiz",
   readAloud: "Read aloud",
-  readAloudOn: "🔊 Read aloud",
-  readAloudOff: "🔇 Read aloud",
   fullScreen: "Full screen",
   chooseFolder: "Choose a folder…",
   chooseZip: "Choose a .zip file…",
@@ -25,8 +23,6 @@ const english = {
 const russian: typeof english = {
   openQuiz: "Открыть викторину",
   readAloud: "Читать вслух",
-  readAloudOn: "🔊 Читать вслух",
-  readAloudOff: "🔇 Читать вслух",
   fullScreen: "Во весь экран",
   chooseFolder: "Выбрать папку…",
   chooseZip: "Выбрать файл .zip…",
