@@ -372,13 +372,20 @@ class Page {
     setText(this.playAgainButton, texts.playAgain);
     this.playAgainButton.disabled = !view.begun;
     this.playAgainButton.classList.toggle("prominent", ended);
-    this.speakerIcon.classList.toggle("on", this.readAloud.on);
+    this.speakerIcon.classList.toggle("on", this.readAloud.shownOn);
     setText(this.speakerLabel, page.readAloud);
-    this.speakerButton.setAttribute("aria-pressed", String(this.readAloud.on));
+    this.speakerButton.setAttribute("aria-pressed", String(this.readAloud.shownOn));
     this.speakerButton.setAttribute("aria-label", page.readAloud);
     setText(this.fullScreenButton, page.fullScreen);
     this.fullScreenButton.setAttribute("aria-pressed", String(document.fullscreenElement !== null));
     this.renderFocus();
+  }
+
+  // The remembered read-aloud choice, read in a task of its own: the first
+  // reading of the browser's storage waits for the browser.
+  recallReadAloud(): void {
+    if (this.readAloud.on)
+      this.render();
   }
 
   private setBar(bar: HTMLElement, position: number, total: number, name: string): void {
@@ -645,6 +652,8 @@ async function main(): Promise<void> {
   const page = new Page(engine);
   const address = new URLSearchParams(location.search).get("quiz");
   await page.startSample(sample);
+  await new Promise((resolve) => setTimeout(resolve));
+  page.recallReadAloud();
   document.body.dataset.ready = "true";
   // The offline copy is made and the picture decoder started once the game
   // is ready, each in a task of its own.

@@ -78,9 +78,17 @@ export class Picture {
     new ResizeObserver(() => void this.redraw()).observe(canvas);
   }
 
+  // Nothing is drawn on the canvas: the title shows through it.
+  private clear = true;
+
   showTitle(): void {
     ++this.generation;
     this.shown = "title";
+    // A clear canvas is left alone: its size is the resize observer's to
+    // keep, and asking for it here would lay the page out while it starts.
+    if (this.clear)
+      return;
+    this.clear = true;
     // A canvas given its size (again) is cleared, with no context to make.
     if (!this.fit())
       this.canvas.width = this.canvas.width;
@@ -113,6 +121,7 @@ export class Picture {
   showPlaceholder(): void {
     ++this.generation;
     this.shown = null;
+    this.clear = false;
     this.fit();
     const context = this.canvas.getContext("2d")!;
     const { width, height } = this.canvas;
@@ -170,6 +179,7 @@ export class Picture {
   }
 
   private paint(bitmap: ImageBitmap): void {
+    this.clear = false;
     this.canvas.getContext("2d")!.drawImage(bitmap, 0, 0, this.canvas.width, this.canvas.height);
     bitmap.close();
   }

@@ -18,6 +18,11 @@ export class ReadAloud {
   get on(): boolean {
     return (this.stored ??= localStorage.getItem(kStored) === "on");
   }
+
+  // What the speaker control shows: off until the stored choice is read.
+  get shownOn(): boolean {
+    return this.stored ?? false;
+  }
   private quiet = 0;
   private told = new Set<LanguageCode>();
   private hover = 0;
