@@ -2,8 +2,8 @@
 // 12-megapixel photo takes to show on a desktop profile, with the longest
 // main-thread task. Run through bench/web/run.
 import { execFileSync } from "node:child_process";
-import { existsSync, mkdtempSync, readFileSync } from "node:fs";
-import { tmpdir } from "node:os";
+import { existsSync, mkdtempSync, readFileSync, writeFileSync } from "node:fs";
+import { loadavg, tmpdir } from "node:os";
 import { join } from "node:path";
 import lighthouse from "lighthouse";
 import * as chromeLauncher from "chrome-launcher";
@@ -33,11 +33,27 @@ const site = await serve(join(root, "build-web"), routes, { compress: true });
 const chrome = await chromeLauncher.launch({ chromePath: "/usr/bin/chromium", chromeFlags: flags,
   userDataDir: mkdtempSync(join(tmpdir(), "pelnora-lh-")) });
 const runs = [];
+const loads = [];
 for (let run = 0; run < 3; ++run) {
+  loads.push(loadavg()[0]);
   const result = await lighthouse(site.url, { port: chrome.port, output: "json", logLevel: "error",
     onlyCategories: ["performance", "accessibility", "best-practices"] });
   runs.push(result.lhr);
 }
+// The floor on this machine now: a page of one heading, measured alike.
+// The browser's own tasks (committing the navigation, Lighthouse's
+// messages) count in any page's blocking time, more so on a busy machine.
+const blankFolder = mkdtempSync(join(tmpdir(), "pelnora-blank-"));
+writeFileSync(join(blankFolder, "index.html"), '<!doctype html><html lang="en"><head><meta charset="utf-8">' +
+  '<meta name="viewport" content="width=device-width, initial-scale=1"><title>Blank</title></head><body><h1>Blank</h1></body></html>');
+const blankSite = await serve(blankFolder, {}, { compress: true });
+const blankRuns = [];
+for (let run = 0; run < 3; ++run) {
+  const result = await lighthouse(blankSite.url, { port: chrome.port, output: "json", logLevel: "error",
+    onlyCategories: ["performance"] });
+  blankRuns.push(result.lhr);
+}
+await blankSite.close();
 await chrome.kill();
 
 const median = (values) => values.sort((a, b) => a - b)[Math.floor(values.length / 2)];
@@ -61,6 +77,14 @@ console.log(`  First contentful paint  ${(audit("first-contentful-paint") / 1000
 console.log(`  Total blocking time     ${Math.round(audit("total-blocking-time"))} ms   (target <= 50 ms)`);
 console.log(`  The page's own transfer ${(median(runs.map(own)) / 1024).toFixed(1)} KB compressed, without the sample's pictures (target <= 150 KB)`);
 console.log(`  (of which fetched by workers, the engine's among them: ${(median(runs.map(worker)) / 1024).toFixed(1)} KB)`);
+runs.forEach((lhr, run) => {
+  const longTasks = (lhr.audits["long-tasks"].details?.items ?? []).map((task) => `${Math.round(task.duration)}`);
+  console.log(`    run ${run + 1}: total blocking time ${Math.round(lhr.audits["total-blocking-time"].numericValue)} ms, ` +
+    `first contentful paint ${(lhr.audits["first-contentful-paint"].numericValue / 1000).toFixed(2)} s, load average ${loads[run].toFixed(2)}; ` +
+    `long tasks (simulated, ms, longest first): ${longTasks.join(" ") || "none"}`);
+});
+const blankBlocking = blankRuns.map((lhr) => Math.round(lhr.audits["total-blocking-time"].numericValue));
+console.log(`  A blank page here now: total blocking time ${median([...blankBlocking])} ms (runs ${blankBlocking.join(", ")})`);
 for (const lhr of runs.slice(0, 1)) {
   const failing = Object.values(lhr.audits).filter((a) => a.score !== null && a.score < 1 &&
     ["accessibility", "best-practices"].some((c) => lhr.categories[c].auditRefs.some((r) => r.id === a.id && r.weight > 0)));
