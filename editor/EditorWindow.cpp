@@ -198,9 +198,7 @@ EditorWindow::EditorWindow()
         checkNext_.start();
     });
     connect(&document_, &EditorDocument::OpenFailed, this, [this](const QString&, const QString& reason) {
-        pages_->setCurrentIndex(pageBeforeOpening_);
-        UpdateActions();
-        AddWaitingQuestions();
+        BackFromOpening();
         QMessageBox::warning(this, tr("Pelnora Quiz Editor"), reason);
     });
     connect(&document_, &EditorDocument::ChangedOnDisk, this, [this](const QStringList& files) {
@@ -339,6 +337,13 @@ void EditorWindow::StopOpening()
     if (!document_.Opening())
         return;
     document_.StopOpening();
+    BackFromOpening();
+}
+
+// The page and the quiz shown before the opening, with any photos read
+// meanwhile added to it.
+void EditorWindow::BackFromOpening()
+{
     pages_->setCurrentIndex(pageBeforeOpening_);
     UpdateActions();
     AddWaitingQuestions();

@@ -96,6 +96,7 @@ private:
     void BuildOpeningPage();
     void StartOpening(const std::filesystem::path& quizFolder);
     void StopOpening();
+    void BackFromOpening();
     void BuildEditor();
     void BuildActions();
     void ShowQuestion(int index);

@@ -18,6 +18,11 @@ class FindingText {
     Q_DECLARE_TR_FUNCTIONS(Findings)
 };
 
+QString LanguageName(Language language)
+{
+    return language == Language::English ? FindingText::tr("English") : FindingText::tr("Russian");
+}
+
 QString FieldName(int field)
 {
     switch (field) {
@@ -64,8 +69,8 @@ void AddCopiedNotes(const EditorDocument& document, std::vector<EditorFinding>& 
             }
             if (fields.isEmpty())
                 continue;
-            const QString into = language == Language::English ? FindingText::tr("English") : FindingText::tr("Russian");
-            const QString from = language == Language::English ? FindingText::tr("Russian") : FindingText::tr("English");
+            const QString into = LanguageName(language);
+            const QString from = LanguageName(language == Language::English ? Language::Russian : Language::English);
             QString which;
             if (fields.size() == 4)
                 which = FindingText::tr("all four answers in %1 are").arg(into);
@@ -95,7 +100,7 @@ void AddLostLetters(const EditorDocument& document, std::vector<EditorFinding>& 
             {-1, checker::Severity::Warning,
              FindingText::tr("The %1 file is kept in Windows-1251, which has no place for %2: saved so, they would become \"?\". "
                 "Saving offers to keep them by saving the file as UTF-8.")
-                 .arg(language == Language::English ? FindingText::tr("English") : FindingText::tr("Russian"),
+                 .arg(LanguageName(language),
                       letters.join(QStringLiteral(", ")))});
     }
 }
@@ -119,7 +124,7 @@ std::vector<EditorFinding> EditorFindings(const checker::CheckReport& report, co
         }
         EditorFinding finding;
         finding.severity = diagnostic.severity;
-        const QString languageName = english ? FindingText::tr("English") : FindingText::tr("Russian");
+        const QString languageName = LanguageName(language);
         if (at && at->question < document.Count()) {
             finding.question = at->question;
             if (diagnostic.kind == Say::EmptyAnswer)

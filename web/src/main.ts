@@ -474,19 +474,19 @@ class Page {
     this.outcome.textContent = "";
     const title = this.texts("ru").applicationTitle;
     if (view.phase === "presenting") {
+      const tellMissing = () => showMessage(title, this.texts("ru").pictureMissing);
       // A picture known missing is told first, then the question shows.
       const file = view.pictureFile;
       if (file === "") {
         this.picture.showPlaceholder();
-        await showMessage(title, this.texts("ru").pictureMissing);
+        await tellMissing();
         this.render();
       } else {
         this.render();
         try {
-          await this.picture.show(await blobOf(this.quiz!.files.get(file)!),
-            () => void showMessage(title, this.texts("ru").pictureMissing));
+          await this.picture.show(await blobOf(this.quiz!.files.get(file)!), () => void tellMissing());
         } catch {
-          await showMessage(title, this.texts("ru").pictureMissing);
+          await tellMissing();
         }
       }
       // The answers open once the picture is shown or has failed.
