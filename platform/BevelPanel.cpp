@@ -42,13 +42,15 @@ void BevelPanel::setBevelInner(Bevel bevel)
     update();
 }
 
-void BevelPanel::paintEvent(QPaintEvent* /*event*/)
+void BevelPanel::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     painter.fillRect(rect(), fillColor());
     QRect inside = DrawBevel(painter, rect(), bevelOuter_);
     inside = DrawBevel(painter, inside, bevelInner_);
-    if (text().isEmpty())
+    // A caption wholly under an opaque control (the mark under the picture)
+    // is not laid out at all.
+    if (text().isEmpty() || !event->region().intersects(inside))
         return;
     painter.setClipRect(inside);
     painter.setPen(textColor());

@@ -7,6 +7,7 @@
 #include <QImageReader>
 #include <QPixmap>
 #include <QScreen>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -81,18 +82,22 @@ void DesignedWindow::ZoomControls(double zoom, QPoint offset)
 void DesignedWindow::SetIcon(std::initializer_list<const char*> pictures)
 {
     iconPictures_.assign(pictures);
-    if (painted_)
+    if (firstFrameShown_)
         ApplyIcon();
 }
 
-void DesignedWindow::paintEvent(QPaintEvent* event)
+// The first exposure paints the first frame: controls may cover the whole
+// window, so its own paintEvent may never come.
+bool DesignedWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    DesignedControl::paintEvent(event);
-    if (painted_)
-        return;
-    painted_ = true;
-    // Queued: this frame reaches the screen first.
-    QMetaObject::invokeMethod(this, &DesignedWindow::ApplyIcon, Qt::QueuedConnection);
+    if (watched == windowHandle() && event->type() == QEvent::Expose && !firstFrameShown_ &&
+        windowHandle()->isExposed()) {
+        firstFrameShown_ = true;
+        windowHandle()->removeEventFilter(this);
+        // Queued: this frame is painted and reaches the screen first.
+        QMetaObject::invokeMethod(this, &DesignedWindow::ApplyIcon, Qt::QueuedConnection);
+    }
+    return DesignedControl::eventFilter(watched, event);
 }
 
 void DesignedWindow::ApplyIcon()
@@ -136,6 +141,8 @@ void DesignedWindow::ShowFilled()
 void DesignedWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    if (!firstFrameShown_)
+        windowHandle()->installEventFilter(this);
     if (activated_)
         return;
     // A window manager may activate the window only after painting it, and

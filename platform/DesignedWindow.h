@@ -44,7 +44,7 @@ protected:
     void FillColorChanged() override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void FocusFirstTabStop();
@@ -54,7 +54,7 @@ private:
     void ZoomControls(double zoom, QPoint offset);
 
     std::vector<const char*> iconPictures_;
-    bool painted_ = false;
+    bool firstFrameShown_ = false;
     bool placed_ = false;
     bool activated_ = false;
     QSize clientSize_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace pelnora::platform {
 
@@ -21,12 +22,31 @@ constexpr FaceSubstitution kFaces[] = {
 
 }  // namespace
 
+const char* ShippedFace(const char* face)
+{
+    for (const FaceSubstitution& substitution : kFaces) {
+        if (std::strcmp(face, substitution.designed) == 0)
+            return substitution.shipped;
+    }
+    return face;
+}
+
 QFont DesignFont(const char* face, int pixelHeight, FontStyle style)
 {
-    QFont font(QString::fromLatin1(face));
+    QFont font(QString::fromLatin1(ShippedFace(face)));
     font.setPixelSize(pixelHeight);
     font.setBold(style != FontStyle::Regular);
     font.setUnderline(style == FontStyle::BoldUnderlined);
+    // Unkerned, as the design's texts were drawn; they are Latin and
+    // Cyrillic, which need no shaping, and skipping it saves a good part of
+    // the time to the first frame.
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    return font;
+}
+
+QFont ForAnyText(QFont font)
+{
+    font.setStyleStrategy(QFont::PreferDefault);
     return font;
 }
 

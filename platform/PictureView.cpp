@@ -53,6 +53,9 @@ void PictureLoader::ShowPlaceholder()
     done_ = {};
     graphic_.reset();
     placeholder_ = true;
+    // From now on every pixel is painted, so what lies beneath (the mark
+    // behind the picture) is not drawn at all.
+    owner_.setAttribute(Qt::WA_OpaquePaintEvent);
     owner_.update();
 }
 
@@ -77,16 +80,19 @@ void PictureLoader::StartInBackground(std::function<JpegPicture()> read, LoadDon
     const QSize size = owner_.DeviceSize();
     const qreal ratio = owner_.devicePixelRatioF();
     // A dropped load runs on unseen and is thrown away; nothing waits for it.
-    decoding_ = QtConcurrent::run(&PictureDecodeWorkers(), [read = std::move(read), size, ratio] {
-        Decoded decoded;
+    auto decoded = std::make_shared<std::promise<void>>();
+    decoded_ = decoded->get_future().share();
+    decoding_ = QtConcurrent::run(&PictureDecodeWorkers(), [read = std::move(read), size, ratio, decoded] {
+        Decoded result;
         try {
             JpegPicture picture = read();
             picture.Stretched(size, ratio);
-            decoded.picture.emplace(std::move(picture));
+            result.picture.emplace(std::move(picture));
         } catch (const std::exception& error) {
-            decoded.problem = error.what();
+            result.problem = error.what();
         }
-        return decoded;
+        decoded->set_value();
+        return result;
     });
     loading_ = true;
     done_ = std::move(done);
@@ -95,10 +101,10 @@ void PictureLoader::StartInBackground(std::function<JpegPicture()> read, LoadDon
 
 bool PictureLoader::FinishLoading(std::chrono::milliseconds limit)
 {
-    // The pool is the pictures' own: waiting for it waits for this load (and
-    // for a dropped one still running), never longer than `limit`.
-    if (loading_ && !decoding_.isFinished())
-        PictureDecodeWorkers().waitForDone(static_cast<int>(limit.count()));
+    // Waits for this load alone: waiting for the whole pool would also wait
+    // for a dropped load, and for its idle threads to end.
+    if (loading_ && decoded_.wait_for(limit) == std::future_status::ready)
+        decoding_.waitForFinished();  // the result is being handed over
     Finish();
     return !loading_;
 }
@@ -153,6 +159,8 @@ void PictureView::paintEvent(QPaintEvent* /*event*/)
             std::fprintf(stderr, "pelnora: cannot draw a picture: %s\n", error.what());
             paintFailureTold_ = true;
         }
+        QPainter painter(this);
+        PaintPlaceholder(painter);
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -64,6 +65,7 @@ private:
     bool placeholder_ = false;
     bool loading_ = false;
     QFuture<Decoded> decoding_;
+    std::shared_future<void> decoded_;  // ready once the worker is through with this load
     QFutureWatcher<Decoded>* watcher_;  // a child of the owner
     LoadDone done_;
 };

@@ -20,9 +20,10 @@ inline constexpr int kAnswerButtonHeight = 30;
 inline constexpr const char* kAnswerButtonFace = "MS Sans Serif";
 inline constexpr int kAnswerButtonFontHeight = 13;
 
+// Answers are a quiz's own text.
 inline QFont AnswerButtonFont()
 {
-    return platform::DesignFont(kAnswerButtonFace, kAnswerButtonFontHeight);
+    return platform::ForAnyText(platform::DesignFont(kAnswerButtonFace, kAnswerButtonFontHeight));
 }
 
 }  // namespace pelnora

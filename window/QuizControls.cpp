@@ -35,7 +35,8 @@ Control* Make(QWidget* parent, const char* name)
     control->setObjectName(QLatin1String(name));
     control->setDesignGeometry(designed.place.x(), designed.place.y(), designed.place.width(),
                                designed.place.height());
-    control->setDesignFont(DesignFont(designed.font.face, designed.font.pixelHeight, designed.font.style));
+    const QFont font = DesignFont(designed.font.face, designed.font.pixelHeight, designed.font.style);
+    control->setDesignFont(designed.font.quizText ? ForAnyText(font) : font);
     control->setTextColor(designed.text);
     if (designed.fill != design::kNoFill)
         control->setFillColor(designed.fill);

@@ -37,6 +37,7 @@ struct Font {
     const char* face = "MS Sans Serif";
     int pixelHeight = 11;
     FontStyle style = FontStyle::Regular;
+    bool quizText = false;  // shows a quiz's own text, not the program's
 };
 
 struct ControlDesign {
@@ -54,6 +55,7 @@ struct ControlDesign {
 inline constexpr Font kSmall{};
 inline constexpr Font kSmallBold{"MS Sans Serif", 11, FontStyle::Bold};
 inline constexpr Font kButtonFont{kAnswerButtonFace, kAnswerButtonFontHeight};
+inline constexpr Font kAnswerFont{kAnswerButtonFace, kAnswerButtonFontHeight, FontStyle::Regular, true};
 
 // In creation order: later controls lie above earlier ones.
 inline constexpr ControlDesign kControls[] = {
@@ -77,10 +79,10 @@ inline constexpr ControlDesign kControls[] = {
     {.name = "rightTotal", .place = {479, 52, 17, 17}, .text = platform::colors::White, .fill = kRightColor},
     {.name = "wrongCounter", .place = {262, 30, 17, 17}, .text = platform::colors::White, .fill = kWrongColor},
     {.name = "rightCounter", .place = {262, 52, 17, 17}, .text = platform::colors::White, .fill = kRightColor},
-    {.name = "answerButton1", .place = {262, 81, kAnswerButtonWidth, kAnswerButtonHeight}, .font = kButtonFont},
-    {.name = "answerButton2", .place = {262, 118, kAnswerButtonWidth, kAnswerButtonHeight}, .font = kButtonFont},
-    {.name = "answerButton3", .place = {262, 155, kAnswerButtonWidth, kAnswerButtonHeight}, .font = kButtonFont},
-    {.name = "answerButton4", .place = {262, 192, kAnswerButtonWidth, kAnswerButtonHeight}, .font = kButtonFont},
+    {.name = "answerButton1", .place = {262, 81, kAnswerButtonWidth, kAnswerButtonHeight}, .font = kAnswerFont},
+    {.name = "answerButton2", .place = {262, 118, kAnswerButtonWidth, kAnswerButtonHeight}, .font = kAnswerFont},
+    {.name = "answerButton3", .place = {262, 155, kAnswerButtonWidth, kAnswerButtonHeight}, .font = kAnswerFont},
+    {.name = "answerButton4", .place = {262, 192, kAnswerButtonWidth, kAnswerButtonHeight}, .font = kAnswerFont},
     {.name = "nextButton", .place = {305, 233, 145, kAnswerButtonHeight}, .font = kButtonFont},
     {.name = "statusLine", .place = {13, 2, 483, 25}, .font = {"MS Sans Serif", 13, FontStyle::Bold},
      .text = platform::colors::White, .fill = kStatusColor, .bevelOuter = Bevel::None, .bevelInner = Bevel::Raised},

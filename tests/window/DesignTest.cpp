@@ -8,6 +8,7 @@
 #include "platform/ProgressBar.h"
 #include "platform/RoundButton.h"
 #include "platform/RoundCheckBox.h"
+#include "quiz/QuizLayout.h"
 #include "window/QuizDesign.h"
 #include "window/QuizWindow.h"
 #include "window/Texts.h"
@@ -15,6 +16,7 @@
 #include <QAccessible>
 #include <QFile>
 #include <QTest>
+#include <QTextLayout>
 
 using namespace pelnora;
 using namespace pelnora::platform;
@@ -35,7 +37,7 @@ void AddRowPerControl()
 template <typename Control>
 void CompareLooks(const Control& control, const design::ControlDesign& designed)
 {
-    QCOMPARE(control.designFont().family(), QString::fromLatin1(designed.font.face));
+    QCOMPARE(control.designFont().family(), QString::fromLatin1(ShippedFace(designed.font.face)));
     QCOMPARE(control.designFont().pixelSize(), designed.font.pixelHeight);
     QCOMPARE(control.designFont().bold(), designed.font.style != FontStyle::Regular);
     QCOMPARE(control.designFont().underline(), designed.font.style == FontStyle::BoldUnderlined);
@@ -122,6 +124,23 @@ private slots:
             QVERIFY(panel->bevelOuter() == designed.bevelOuter);
             QVERIFY(panel->bevelInner() == designed.bevelInner);
         }
+    }
+
+    // Answers are a quiz's own text and are shaped: a letter and its
+    // combining accent draw as the one accented letter, as the checker
+    // measures them. The program's own texts need no shaping.
+    void answersAreShapedAsTheCheckerMeasuresThem()
+    {
+        const auto glyphs = [](const QFont& font) {
+            QTextLayout layout(QStringLiteral(u"e\u0301"), font);
+            layout.beginLayout();
+            layout.createLine();
+            layout.endLayout();
+            return layout.glyphRuns().front().glyphIndexes().size();
+        };
+        for (const RoundButton* answer : form->Controls().answerButtons)
+            QCOMPARE(glyphs(answer->font()), 1);
+        QCOMPARE(glyphs(AnswerButtonFont()), 1);
     }
 
     void laterControlsLieAbove()
