@@ -32,14 +32,6 @@ const site = await serve(join(root, "build-web"), routes, { compress: true });
 
 const chrome = await chromeLauncher.launch({ chromePath: "/usr/bin/chromium", chromeFlags: flags,
   userDataDir: mkdtempSync(join(tmpdir(), "pelnora-lh-")) });
-const runs = [];
-const loads = [];
-for (let run = 0; run < 3; ++run) {
-  loads.push(loadavg()[0]);
-  const result = await lighthouse(site.url, { port: chrome.port, output: "json", logLevel: "error",
-    onlyCategories: ["performance", "accessibility", "best-practices"] });
-  runs.push(result.lhr);
-}
 // The floor on this machine now: a page of one heading, measured alike.
 // The browser's own tasks (committing the navigation, Lighthouse's
 // messages) count in any page's blocking time, more so on a busy machine.
@@ -47,11 +39,21 @@ const blankFolder = mkdtempSync(join(tmpdir(), "pelnora-blank-"));
 writeFileSync(join(blankFolder, "index.html"), '<!doctype html><html lang="en"><head><meta charset="utf-8">' +
   '<meta name="viewport" content="width=device-width, initial-scale=1"><title>Blank</title></head><body><h1>Blank</h1></body></html>');
 const blankSite = await serve(blankFolder, {}, { compress: true });
+// One run swings from nothing to several times the median on a shared
+// machine: nine runs each, the page's and the blank page's taken in turn so
+// that both see the same moments.
+const kRuns = 9;
+const runs = [];
+const loads = [];
 const blankRuns = [];
-for (let run = 0; run < 3; ++run) {
-  const result = await lighthouse(blankSite.url, { port: chrome.port, output: "json", logLevel: "error",
+for (let run = 0; run < kRuns; ++run) {
+  loads.push(loadavg()[0]);
+  const result = await lighthouse(site.url, { port: chrome.port, output: "json", logLevel: "error",
+    onlyCategories: ["performance", "accessibility", "best-practices"] });
+  runs.push(result.lhr);
+  const blank = await lighthouse(blankSite.url, { port: chrome.port, output: "json", logLevel: "error",
     onlyCategories: ["performance"] });
-  blankRuns.push(result.lhr);
+  blankRuns.push(blank.lhr);
 }
 await blankSite.close();
 await chrome.kill();
@@ -69,7 +71,7 @@ const worker = (lhr) => lhr.audits["network-requests"].details.items
   .filter((item) => item.sessionTargetType === "worker")
   .reduce((sum, item) => sum + (item.transferSize ?? 0), 0);
 
-console.log("Lighthouse 12.2.3, mobile profile, median of 3 runs against build-web/ served with gzip:");
+console.log(`Lighthouse 12.2.3, mobile profile, median of ${kRuns} runs against build-web/ served with gzip:`);
 console.log(`  Performance          ${score("performance")}   (target >= 95)`);
 console.log(`  Accessibility        ${score("accessibility")}   (target 100)`);
 console.log(`  Best Practices       ${score("best-practices")}   (target 100)`);
@@ -84,7 +86,7 @@ runs.forEach((lhr, run) => {
     `long tasks (simulated, ms, longest first): ${longTasks.join(" ") || "none"}`);
 });
 const blankBlocking = blankRuns.map((lhr) => Math.round(lhr.audits["total-blocking-time"].numericValue));
-console.log(`  A blank page here now: total blocking time ${median([...blankBlocking])} ms (runs ${blankBlocking.join(", ")})`);
+console.log(`  A blank page, each run taken right after the page's: total blocking time ${median([...blankBlocking])} ms (runs ${blankBlocking.join(", ")})`);
 for (const lhr of runs.slice(0, 1)) {
   const failing = Object.values(lhr.audits).filter((a) => a.score !== null && a.score < 1 &&
     ["accessibility", "best-practices"].some((c) => lhr.categories[c].auditRefs.some((r) => r.id === a.id && r.weight > 0)));
