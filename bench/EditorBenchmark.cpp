@@ -10,7 +10,6 @@
 #include "bench/ProcessMemory.h"
 #include "editor/EditorWindow.h"
 #include "editor/QuestionListModel.h"
-#include "platform/Fonts.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -125,7 +124,6 @@ int main(int argc, char** argv)
     std::setvbuf(stdout, nullptr, _IONBF, 0);
     QStandardPaths::setTestModeEnabled(true);  // no recent-quiz list written
     QApplication application(argc, argv);
-    platform::InstallFontSubstitutions();
 
     const fs::path work = fs::temp_directory_path() / "pelnora-editor-benchmark";
     fs::remove_all(work);

@@ -3,7 +3,6 @@
 // error, 2 when the folder cannot be read at all. Writes nothing.
 #include "checker/CheckerTexts.h"
 #include "checker/QuizChecker.h"
-#include "platform/Fonts.h"
 #include "platform/RuntimeFolder.h"
 #include "quiz/CommandLine.h"
 #include "quiz/QuizFolder.h"
@@ -59,7 +58,6 @@ int main(int argc, char** argv)
     // It writes nothing: not even the runtime folder Qt would make.
     pelnora::platform::PointQtAtAPrivateRuntimeFolder();
     QGuiApplication application(argc, argv);
-    pelnora::platform::InstallFontSubstitutions();  // the same fonts as the game
 
     const bool russian = pelnora::checker::RussianLocale();
     const pelnora::checker::CheckReport report =

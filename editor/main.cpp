@@ -1,6 +1,5 @@
 // pelnora-edit [FOLDER]: makes and edits Pelnora quizzes.
 #include "editor/EditorWindow.h"
-#include "platform/Fonts.h"
 #include "platform/RuntimeFolder.h"
 #include "quiz/CommandLine.h"
 
@@ -37,7 +36,6 @@ int main(int argc, char** argv)
     pelnora::platform::PointQtAtAnExistingRuntimeFolder();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pelnora Quiz Editor"));
-    pelnora::platform::InstallFontSubstitutions();
     QTranslator translator;
     if (translator.load(QLocale(), QStringLiteral("pelnora-edit"), QStringLiteral("_"), QStringLiteral(":/i18n")))
         QApplication::installTranslator(&translator);

@@ -2,7 +2,6 @@
 
 #include "platform/Accessibility.h"
 #include "platform/Dispatch.h"
-#include "platform/Fonts.h"
 #include "platform/RuntimeFolder.h"
 
 #include <cstdio>
@@ -48,7 +47,6 @@ bool Application::notify(QObject* receiver, QEvent* event)
 
 void InitializePlatform(const std::string& title)
 {
-    InstallFontSubstitutions();
     InstallAccessibility();
     Title() = title;
     QCoreApplication::setApplicationName(QString::fromStdString(title));

@@ -16,7 +16,7 @@ public:
     bool notify(QObject* receiver, QEvent* event) override;
 };
 
-// Sets up fonts, the screen-reader tree and the program's name (UTF-8: the
+// Sets up the screen-reader tree and the program's name (UTF-8: the
 // caption of its message boxes and its name in the desktop's task list);
 // call once, before the first window is made.
 void InitializePlatform(const std::string& title);

@@ -56,10 +56,4 @@ QFont Zoomed(QFont font, double zoom)
     return font;
 }
 
-void InstallFontSubstitutions()
-{
-    for (const FaceSubstitution& face : kFaces)
-        QFont::insertSubstitution(QString::fromLatin1(face.designed), QString::fromLatin1(face.shipped));
-}
-
 }  // namespace pelnora::platform

@@ -22,7 +22,4 @@ QFont ForAnyText(QFont font);
 // The font drawn `zoom` times its size, for a window drawn larger.
 QFont Zoomed(QFont font, double zoom);
 
-// Maps the face names of the design onto fonts that Debian ships.
-void InstallFontSubstitutions();
-
 }  // namespace pelnora::platform

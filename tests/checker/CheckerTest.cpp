@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/Fonts.h"
 #include "quiz/QuizFolder.h"
 
 #include <QBuffer>
@@ -558,7 +557,6 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
-    pelnora::platform::InstallFontSubstitutions();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

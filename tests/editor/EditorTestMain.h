@@ -1,20 +1,18 @@
 #pragma once
 
 #include "editor/EditorWindow.h"
-#include "platform/Fonts.h"
 
 #include <QApplication>
 #include <QStandardPaths>
 #include <QTest>
 
-// An editor test's main: offscreen, with the game's fonts, and with Qt's
-// test folders in place of the user's settings and recent quizzes.
+// An editor test's main: offscreen, and with Qt's test folders in place of
+// the user's settings and recent quizzes.
 template <class Test>
 int RunEditorTest(int argc, char** argv)
 {
     QStandardPaths::setTestModeEnabled(true);
     QApplication application(argc, argv);
-    pelnora::platform::InstallFontSubstitutions();
     Test test;
     return QTest::qExec(&test, argc, argv);
 }
