@@ -2,8 +2,9 @@
 // seen from outside on the X server (run under xvfb-run), for pelnora on the
 // sample quiz and for the least Qt Widgets program showing a window of the
 // same size, in alternating runs; prints the medians, their ratio and each
-// one's peak memory at the first frame. Given the same window with one line
-// of text, it runs that too: what drawing any text at all costs.
+// one's peak memory and page faults at the first frame. Given the same
+// window with one line of text, it runs that too: what drawing any text at
+// all costs.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -16,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -37,6 +39,7 @@ struct Start {
     double milliseconds = -1;
     long peakKilobytes = -1;
     long privateKilobytes = -1;  // anonymous memory: what is not shared with other programs
+    long pageFaults = -1;        // minor faults: each page the program touched first
 };
 
 long StatusKilobytes(pid_t pid, const std::string& field)
@@ -46,6 +49,25 @@ long StatusKilobytes(pid_t pid, const std::string& field)
     while (std::getline(status, line)) {
         if (line.rfind(field + ":", 0) == 0)
             return std::stol(line.substr(field.size() + 1));
+    }
+    return -1;
+}
+
+// The minor faults so far of the process: the tenth field of its stat line,
+// counted after the command name, which may hold spaces.
+long MinorFaults(pid_t pid)
+{
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    const auto nameEnd = line.rfind(')');
+    if (nameEnd == std::string::npos)
+        return -1;
+    std::istringstream fields(line.substr(nameEnd + 2));
+    std::string field;
+    for (int i = 3; i <= 10 && fields >> field; ++i) {
+        if (i == 10)
+            return std::stol(field);
     }
     return -1;
 }
@@ -103,6 +125,7 @@ Start Measure(Display* display, const Program& program)
                     start.milliseconds = std::chrono::duration<double, std::milli>(Clock::now() - begin).count();
                     start.peakKilobytes = StatusKilobytes(child, "VmHWM");
                     start.privateKilobytes = StatusKilobytes(child, "RssAnon");
+                    start.pageFaults = MinorFaults(child);
                     break;
                 }
             }
@@ -125,17 +148,20 @@ struct Runs {
     std::vector<double> milliseconds;
     std::vector<double> peakKilobytes;
     std::vector<double> privateKilobytes;
+    std::vector<double> pageFaults;
 
     void Add(const Start& start)
     {
         milliseconds.push_back(start.milliseconds);
         peakKilobytes.push_back(static_cast<double>(start.peakKilobytes));
         privateKilobytes.push_back(static_cast<double>(start.privateKilobytes));
+        pageFaults.push_back(static_cast<double>(start.pageFaults));
     }
     void Print(const char* label) const
     {
-        std::printf("  %-22s %7.1f ms   peak memory %6.1f MB, private %5.1f MB\n", label, Median(milliseconds),
-                    Median(peakKilobytes) / 1024.0, Median(privateKilobytes) / 1024.0);
+        std::printf("  %-22s %7.1f ms   peak memory %6.1f MB, private %5.1f MB, page faults %5.0f\n", label,
+                    Median(milliseconds), Median(peakKilobytes) / 1024.0, Median(privateKilobytes) / 1024.0,
+                    Median(pageFaults));
     }
 };
 
@@ -191,9 +217,10 @@ int main(int argc, char** argv)
                     (Median(texted.peakKilobytes) - Median(least.peakKilobytes)) / 1024.0);
         // Showing any text costs what it costs: the honest floor.
         std::printf("  against one line of text: ratio %.3f (target at most 1.10), peak memory above it %.1f MB "
-                    "(target at most 4)\n",
+                    "(target at most 4), %.0f more page faults\n",
                     Median(ours.milliseconds) / Median(texted.milliseconds),
-                    (Median(ours.peakKilobytes) - Median(texted.peakKilobytes)) / 1024.0);
+                    (Median(ours.peakKilobytes) - Median(texted.peakKilobytes)) / 1024.0,
+                    Median(ours.pageFaults) - Median(texted.pageFaults));
     }
     XCloseDisplay(display);
     return 0;
