@@ -63,13 +63,13 @@ long MinorFaults(pid_t pid)
     const auto nameEnd = line.rfind(')');
     if (nameEnd == std::string::npos)
         return -1;
-    std::istringstream fields(line.substr(nameEnd + 2));
-    std::string field;
-    for (int i = 3; i <= 10 && fields >> field; ++i) {
-        if (i == 10)
-            return std::stol(field);
-    }
-    return -1;
+    std::istringstream fields(line.substr(nameEnd + 1));  // from the third field on
+    std::string skipped;
+    for (int field = 3; field < 10; ++field)
+        fields >> skipped;
+    long faults = -1;
+    fields >> faults;
+    return faults;
 }
 
 bool Titled(Display* display, Window window, const std::string& title)
