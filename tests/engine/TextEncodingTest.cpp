@@ -47,15 +47,31 @@ INSTANTIATE_TEST_SUITE_P(
         DetectionCase{"Windows1251ThatIsValidUtf8", "\xD0\xB0\n", TextEncoding::Utf8, false}),
     [](const auto& row) { return std::string(row.param.name); });
 
+// A file is read in pieces, so a sequence may be cut anywhere: the range a
+// lead byte allows its next byte must hold across the cut.
 TEST(TextEncoding, ValidatorTakesAFileInPieces)
 {
-    const std::string text = "\xD0\xA1\xD0\xBE\xF0\x9F\x90\xB1";
-    for (std::size_t cut = 0; cut <= text.size(); ++cut) {
-        Utf8Validator validator;
-        validator.Feed(std::string_view(text).substr(0, cut));
-        validator.Feed(std::string_view(text).substr(cut));
-        EXPECT_TRUE(validator.Valid()) << cut;
-        EXPECT_TRUE(validator.SawMultiByte());
+    struct Case {
+        std::string bytes;
+        bool valid;
+    };
+    const std::vector<Case> cases = {
+        {"\xD0\xA1\xD0\xBE\xF0\x9F\x90\xB1", true},
+        {"a\xE0\xA0\x80\xED\x9F\xBF\xF4\x8F\xBF\xBF", true},  // the edges of each range
+        {"a\xE0\x9F\xBF", false},                             // overlong
+        {"a\xED\xA0\x80", false},                             // surrogate
+        {"a\xF0\x8F\xBF\xBF", false},                         // overlong
+        {"a\xF4\x90\x80\x80", false},                         // past U+10FFFF
+        {"a\xD0", false},                                     // cut off by the end
+    };
+    for (const Case& c : cases) {
+        for (std::size_t cut = 0; cut <= c.bytes.size(); ++cut) {
+            Utf8Validator validator;
+            validator.Feed(std::string_view(c.bytes).substr(0, cut));
+            validator.Feed(std::string_view(c.bytes).substr(cut));
+            EXPECT_EQ(validator.Valid(), c.valid) << testing::PrintToString(c.bytes) << " cut at " << cut;
+            EXPECT_TRUE(validator.SawMultiByte());
+        }
     }
 }
 
