@@ -12,6 +12,12 @@ namespace pelnora::editor {
 // One command per kind of edit, each holding the old and the new value of
 // what it changes.
 
+// Commands that merge with the one before them, each kind with its own.
+enum MergeId : int {
+    kMergeTyping = 1,    // letters typed into one answer field
+    kMergeCropMove = 2,  // moves of one question's crop frame
+};
+
 // Letters typed into one answer field, merged into one step. An answer
 // typed into is no longer a copy of the other language's.
 class AnswerEdit final : public QUndoCommand {
@@ -20,7 +26,7 @@ public:
                bool copiedBefore);
     void undo() override;
     void redo() override;
-    int id() const override { return 1; }
+    int id() const override { return kMergeTyping; }
     bool mergeWith(const QUndoCommand* other) override;
 
 private:
@@ -64,7 +70,7 @@ public:
                 QRect before, std::shared_ptr<const QImage> photoAfter, QRect after, bool merges);
     void undo() override;
     void redo() override;
-    int id() const override { return merges_ ? 2 : -1; }
+    int id() const override { return merges_ ? kMergeCropMove : -1; }
     bool mergeWith(const QUndoCommand* other) override;
 
 private:

@@ -99,15 +99,7 @@ public:
     // A save is writing its files (the window's events go on meanwhile).
     bool Saving() const { return saving_; }
 
-    // Used by the undo commands: the changes themselves, told to the listeners.
-    void PutAnswer(int question, Language language, int row, const QString& text, bool copied);
-    void PutPicture(int question, std::shared_ptr<const QImage> photo, const QRect& square);
-    void PutQuestions(int at, const std::vector<EditedQuestion>& questions);
-    std::vector<EditedQuestion> TakeQuestions(int at, int count);
-    void PutMove(int from, int to);
     using EmptyLines = std::array<std::optional<std::size_t>, 2>;
-    EmptyLines EmptyLinesNow() const;
-    void PutEmptyLines(const EmptyLines& lines);
 
 signals:
     // The whole quiz changed: opened, made new or reloaded.
@@ -140,6 +132,22 @@ signals:
     void ChangedOnDisk(const QStringList& files);
 
 private:
+    // The changes themselves, told to the listeners: only an undo command
+    // makes one, so every change can be undone.
+    friend class AnswerEdit;
+    friend class AnswersEdit;
+    friend class PictureEdit;
+    friend class QuestionsInsert;
+    friend class QuestionMove;
+    friend class EmptyLineEdit;
+    void PutAnswer(int question, Language language, int row, const QString& text, bool copied);
+    void PutPicture(int question, std::shared_ptr<const QImage> photo, const QRect& square);
+    void PutQuestions(int at, const std::vector<EditedQuestion>& questions);
+    std::vector<EditedQuestion> TakeQuestions(int at, int count);
+    void PutMove(int from, int to);
+    EmptyLines EmptyLinesNow() const;
+    void PutEmptyLines(const EmptyLines& lines);
+
     // A quiz as read from its folder, on any thread, with its pictures listed.
     struct ReadQuiz {
         std::filesystem::path folder;
