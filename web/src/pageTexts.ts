@@ -38,7 +38,7 @@ const russian: typeof english = {
   noVoice: (language: LanguageCode) =>
     `В браузере нет ${language === "en" ? "английского" : "русского"} голоса: на этом языке чтение вслух молчит.`,
   // Taps, sizes and the page's language.
-  leaveFullScreen: "Выйти из полноэкранного режима",
+  leaveFullScreen: "Выйти из полного экрана",
 };
 
 export function pageTexts(language: LanguageCode): typeof english {
