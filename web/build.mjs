@@ -61,9 +61,16 @@ execFileSync("jpegtran", ["-copy", "none", "-optimize", "-outfile", join(out, "t
 // The background is stretched to the window as designed, once, here.
 execFileSync("convert", [join(root, "resources/background.jpg"), "-resize", "510x268!", "-quality", "85",
   "-interlace", "None", join(out, "background.jpg")]);
+// The icons keep their full alpha (a palette would cut the edges to on or
+// off). The maskable one sets the kitten inside the circle a launcher may
+// cut it to (80% of the side), on the theme's green.
+const kitten = join(root, "resources/kitten-128.png");
 for (const size of [192, 512])
-  execFileSync("convert", [join(root, "resources/kitten-128.png"), "-filter", "Lanczos", "-resize", `${size}x${size}`,
-    "-strip", "-colors", "128", "-define", "png:compression-level=9", `PNG8:${join(out, `kitten-${size}.png`)}`]);
+  execFileSync("convert", [kitten, "-filter", "Lanczos", "-resize", `${size}x${size}`,
+    "-strip", "-define", "png:compression-level=9", `PNG32:${join(out, `kitten-${size}.png`)}`]);
+execFileSync("convert", ["-size", "512x512", "xc:#40774a", "(", kitten, "-filter", "Lanczos", "-resize", "288x288", ")",
+  "-gravity", "center", "-composite", "-strip", "-define", "png:compression-level=9",
+  `PNG24:${join(out, "kitten-maskable-512.png")}`]);
 
 // Latin and Cyrillic with their punctuation: every letter of the program's
 // own texts and of most quizzes; anything else falls back to the system.

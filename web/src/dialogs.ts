@@ -1,9 +1,13 @@
 // The desktop's message dialog and error box: modal, the application title
-// as caption, one OK button that Enter and Esc also press.
+// as caption, one OK button that Enter and Esc also press. A box is in the
+// page's language unless its text is the game's own.
+import type { LanguageCode } from "./engine";
+import { pageLanguage } from "./pageLanguage";
 
-function show(title: string, text: string, kind: "message" | "error"): Promise<void> {
+function show(title: string, text: string, kind: "message" | "error", language: LanguageCode): Promise<void> {
   const dialog = document.createElement("dialog");
   dialog.className = `box ${kind}`;
+  dialog.lang = language;
   dialog.setAttribute("aria-labelledby", "box-title");
   dialog.setAttribute("aria-describedby", "box-text");
   const caption = document.createElement("h2");
@@ -35,11 +39,11 @@ function show(title: string, text: string, kind: "message" | "error"): Promise<v
   });
 }
 
-export function showMessage(title: string, text: string): Promise<void> {
-  return show(title, text, "message");
+export function showMessage(title: string, text: string, language = pageLanguage()): Promise<void> {
+  return show(title, text, "message", language);
 }
 
 // `text` is the box's whole text, its full stop already added by the engine.
-export function showError(title: string, text: string): Promise<void> {
-  return show(title, text, "error");
+export function showError(title: string, text: string, language = pageLanguage()): Promise<void> {
+  return show(title, text, "error", language);
 }

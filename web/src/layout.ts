@@ -1,6 +1,8 @@
 // The desktop window's design, in its own pixels (510 x 268); the page
-// scales it to the screen. Below it, a strip for the browser's own controls.
-// A phone held upright gets the same elements stacked (portraitLayout).
+// scales it to the screen. Below it, a strip for the browser's own controls
+// (style.css places it). A phone held upright gets the same elements
+// stacked (portraitLayout); a touch screen gets controls a finger can hit
+// (touchLayout).
 
 export interface Box {
   left: number;
@@ -8,10 +10,6 @@ export interface Box {
   width: number;
   height: number;
 }
-
-export const kDesignWidth = 510;
-export const kDesignHeight = 268;
-export const kToolbarHeight = 26;
 
 export const layout = {
   markPanel: { left: 13, top: 29, width: 234, height: 234 },
@@ -36,7 +34,6 @@ export const layout = {
   statusLine: { left: 13, top: 2, width: 483, height: 25 },
   englishBox: { left: 459, top: 238, width: 41, height: 17 },
   russianBox: { left: 261, top: 238, width: 41, height: 17 },
-  toolbar: { left: 0, top: kDesignHeight, width: kDesignWidth, height: kToolbarHeight },
 };
 
 // A phone held upright: scaled whole, the window would draw its text at 9
@@ -44,9 +41,6 @@ export const layout = {
 // one column: the status line, the picture, then the window's right column
 // (counters, answers, Next between the language boxes) moved whole below
 // the picture, then the strip of controls in rows. style.css says when.
-export const kPortraitWidth = 260;
-export const kPortraitHeight = 506;
-export const kPortraitToolbarHeight = 76;
 
 // The right column keeps its own spacing, its left edge at the picture's.
 const belowPicture = (box: Box): Box => ({ ...box, left: box.left - 249, top: box.top + 238 });
@@ -64,27 +58,48 @@ export const portraitLayout = {
   nextButton: belowPicture(layout.nextButton),
   englishBox: belowPicture(layout.englishBox),
   russianBox: belowPicture(layout.russianBox),
-  toolbar: { left: 0, top: kPortraitHeight, width: kPortraitWidth, height: kPortraitToolbarHeight },
 };
 
-// Each box of the window's design to its place upright.
-const portraitOf = new Map<Box, Box>();
-for (const [name, box] of Object.entries(portraitLayout)) {
-  const desktop = layout[name as keyof typeof portraitLayout];
-  if (Array.isArray(desktop))
-    desktop.forEach((each, index) => portraitOf.set(each, (box as Box[])[index]));
-  else
-    portraitOf.set(desktop, box as Box);
+// On a touch screen every control is at least 44 CSS pixels both ways on a
+// 390 x 844 phone either way up (a design pixel is 1.28 screen pixels at
+// the least there): the answers grow into their gaps, the language boxes
+// take room from Next, and the web link grows around its text.
+export const touchLayout = {
+  answerButtons: layout.answerButtons.map((box) => ({ ...box, height: 35 })),
+  nextButton: { left: 318, top: 230, width: 119, height: 36 },
+  englishBox: { left: 441, top: 231, width: 59, height: 35 },
+  russianBox: { left: 257, top: 231, width: 57, height: 35 },
+  webLink: { left: 62, top: 14, width: 111, height: 35 },
+};
+
+// Each box of the window's design to its place upright and on touch.
+function variants(table: Record<string, Box | Box[]>): Map<Box, Box> {
+  const of = new Map<Box, Box>();
+  for (const [name, box] of Object.entries(table)) {
+    const desktop = layout[name as keyof typeof layout];
+    if (Array.isArray(desktop))
+      desktop.forEach((each, index) => of.set(each, (box as Box[])[index]));
+    else
+      of.set(desktop, box as Box);
+  }
+  return of;
 }
+const portraitOf = variants(portraitLayout);
+const touchOf = variants(touchLayout);
 
 // Places an element at a box of the design: every length is a multiple of
-// the design pixel --u, so the whole page scales as one. --portrait (0 or 1,
-// from style.css) picks the upright arrangement.
+// the design pixel --u, so the whole page scales as one. --portrait and
+// --touch (0 or 1, from style.css) pick the upright arrangement and the
+// finger-sized controls; their changes add up.
 export function place(element: HTMLElement, box: Box): void {
   const upright = portraitOf.get(box) ?? box;
+  const touched = touchOf.get(box) ?? box;
   for (const side of ["left", "top", "width", "height"] as const) {
-    const change = upright[side] - box[side];
-    element.style.setProperty(side, change === 0 ? `calc(var(--u) * ${box[side]})`
-      : `calc(var(--u) * (${box[side]} + var(--portrait) * ${change}))`);
+    let length = String(box[side]);
+    for (const [variable, change] of [["--portrait", upright[side] - box[side]], ["--touch", touched[side] - box[side]]] as const) {
+      if (change !== 0)
+        length += ` + var(${variable}) * ${change}`;
+    }
+    element.style.setProperty(side, length === String(box[side]) ? `calc(var(--u) * ${length})` : `calc(var(--u) * (${length}))`);
   }
 }

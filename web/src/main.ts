@@ -11,7 +11,8 @@ import {
 import { ReadAloud } from "./speech";
 import { keepQuiz, keptQuizzes, removeQuiz } from "./storage";
 import { kMaxExpandedBytes } from "./archive";
-import { pageTexts } from "./pageTexts";
+import { drawnIcon, fullScreenPaths, speakerPaths } from "./icons";
+import { pageLanguage, pageWords, setChosenLanguage } from "./pageLanguage";
 
 function element<K extends keyof HTMLElementTagNameMap>(tag: K, className: string, box?: Box, parent?: HTMLElement) {
   const made = document.createElement(tag);
@@ -72,29 +73,6 @@ function setCaption(target: HTMLElement, caption: string): void {
   target.append(plain);
 }
 
-// The speaker drawn, with sound waves when read-aloud is on and a cross when
-// it is off: an emoji would make the first layout look for a font that has it.
-const svgNamespace = "http://www.w3.org/2000/svg";
-
-function speakerIcon(button: HTMLElement): SVGSVGElement {
-  const written = button.querySelector("svg");
-  if (written)
-    return written;
-  const icon = document.createElementNS(svgNamespace, "svg");
-  icon.setAttribute("class", "speaker-icon");
-  icon.setAttribute("viewBox", "0 0 24 24");
-  icon.setAttribute("aria-hidden", "true");
-  for (const [className, d] of [["body", "M3 9h4l5-4v14l-5-4H3z"], ["waves", "M15.5 8.5a5 5 0 0 1 0 7M18.5 5.5a9 9 0 0 1 0 13"],
-    ["cross", "M15.5 9l6 6M21.5 9l-6 6"]]) {
-    const path = document.createElementNS(svgNamespace, "path");
-    path.setAttribute("class", className);
-    path.setAttribute("d", d);
-    icon.append(path);
-  }
-  button.append(icon);
-  return icon;
-}
-
 function withoutMnemonics(caption: string): string {
   return caption.replace(/&(.)/g, "$1");
 }
@@ -141,14 +119,18 @@ class Page {
   private readonly russianBox = this.languageBox(layout.russianBox, "RU", "ru");
   private readonly englishBox = this.languageBox(layout.englishBox, "EN", "en");
   private readonly outcome = part("div", "visually-hidden", undefined, this.stage);
-  private readonly toolbar = part("div", "toolbar", layout.toolbar, this.stage);
+  private readonly toolbar = part("div", "toolbar", undefined, this.stage);
   private readonly openButton = part("button", "tool open", undefined, this.toolbar);
   private readonly playAgainButton = part("button", "tool play-again", undefined, this.toolbar);
   private readonly speakerButton = part("button", "tool speaker", undefined, this.toolbar);
-  private readonly speakerIcon = speakerIcon(this.speakerButton);
+  private readonly speakerIcon = drawnIcon(this.speakerButton, "speaker-icon", speakerPaths);
   private readonly speakerLabel = part("span", "speaker-label", undefined, this.speakerButton);
   private readonly fullScreenButton = part("button", "tool full-screen", undefined, this.toolbar);
+  private readonly fullScreenIcon = drawnIcon(this.fullScreenButton, "tool-icon", fullScreenPaths);
+  private readonly fullScreenLabel = part("span", "", undefined, this.fullScreenButton);
   private readonly note = part("div", "note", undefined, this.toolbar);
+  // At the end, the circular arrow in Next's place, as on the desktop.
+  private readonly playAgainEnd = part("button", "xp play-again-end", layout.nextButton, this.stage);
 
   // The engine's paths of the question files ("ris/ven.ani"), asked once.
   private questionFilesAsked: Promise<string[]> | null = null;
@@ -156,7 +138,7 @@ class Page {
   constructor(private readonly engine: Engine) {
     this.questionFiles().catch(() => undefined);  // asked at once: the first quiz needs them
     this.readAloud = new ReadAloud((language) => {
-      this.note.textContent = pageTexts(this.shownLanguage()).noVoice(language);
+      this.note.textContent = pageWords().noVoice(language);
     });
     this.nextButton.type = "button";
     for (const button of this.answerButtons)
@@ -172,7 +154,9 @@ class Page {
     setText(heading, "Pelnora");
     this.webLink.target = "_blank";
     this.webLink.rel = "noopener noreferrer";
-    for (const tool of [this.openButton, this.playAgainButton, this.speakerButton, this.fullScreenButton])
+    setText(this.playAgainEnd, "\u{1F504}");
+    this.playAgainEnd.hidden = true;
+    for (const tool of [this.openButton, this.playAgainButton, this.speakerButton, this.fullScreenButton, this.playAgainEnd])
       (tool as HTMLButtonElement).type = "button";
     this.wire();
     this.watchForReadAloud();
@@ -213,6 +197,7 @@ class Page {
   // While a step the child took is being carried out (the engine asked,
   // its view rendered, the picture shown), the page says so on its body.
   private steps = 0;
+  private readonly onIdle: Array<() => void> = [];
 
   private async busy(step: () => Promise<void>): Promise<void> {
     ++this.steps;
@@ -220,18 +205,29 @@ class Page {
     try {
       await step();
     } finally {
-      if (--this.steps === 0)
+      if (--this.steps === 0) {
         delete document.body.dataset.busy;
+        for (const resume of this.onIdle.splice(0))
+          resume();
+      }
     }
+  }
+
+  private idle(): Promise<void> {
+    return this.steps === 0 ? Promise.resolve() : new Promise((resume) => this.onIdle.push(resume));
   }
 
   private wire(): void {
     this.nextButton.addEventListener("click", () => void this.onNext());
     this.answerButtons.forEach((button, index) => button.addEventListener("click", () => this.onAnswer(index)));
-    this.webLink.addEventListener("pointerenter", () => this.webLink.classList.add("hovered"));
+    this.webLink.addEventListener("pointerenter", (event) => {
+      if (event.pointerType === "mouse")
+        this.webLink.classList.add("hovered");
+    });
     this.canvas.addEventListener("pointermove", () => this.webLink.classList.remove("hovered"));
     this.invitationLine.addEventListener("pointermove", () => this.webLink.classList.remove("hovered"));
     this.playAgainButton.addEventListener("click", () => void this.onPlayAgain());
+    this.playAgainEnd.addEventListener("click", () => void this.onPlayAgain());
     this.speakerButton.addEventListener("click", () => {
       this.readAloud.setOn(!this.readAloud.on);
       this.render();
@@ -253,6 +249,8 @@ class Page {
     };
     for (const button of [...this.answerButtons, this.nextButton])
       this.readAloud.watch(button, captionOf(button));
+    this.readAloud.watch(this.playAgainEnd, () =>
+      this.shownView?.language ? { text: this.texts(this.shownView.language).playAgain, language: this.shownView.language } : null);
     this.readAloud.watch(this.englishBox, () =>
       !this.textTables || this.shownView?.language ? null : { text: this.texts("en").englishBox, language: "en" });
     this.readAloud.watch(this.russianBox, () =>
@@ -275,9 +273,22 @@ class Page {
     });
   }
 
+  // The language a new game starts in: the one ticked before Begin in the
+  // game it replaces (a quiz opened after a tick is played in that
+  // language, as on the desktop), or, before the page took over its
+  // written boxes, the box a child ticked meanwhile.
+  private carriedLanguage(): LanguageCode | null {
+    if (this.shownView)
+      return this.shownView.pressedBegin ? null : this.shownView.language;
+    return this.englishBox.checked ? "en" : this.russianBox.checked ? "ru" : null;
+  }
+
   // A new game's first view.
   private async show(quiz: QuizFiles, view: GameView): Promise<void> {
     this.textTables ??= await this.engine.ask("texts");
+    const carried = this.carriedLanguage();
+    if (carried && view.phase === "choosing")
+      view = await this.engine.ask("chooseLanguage", carried);
     this.shownView = view;
     this.quiz = quiz;
     this.focusedPhase = "";
@@ -366,18 +377,29 @@ class Page {
     this.markText.setAttribute("aria-label", view.markSpoken);
     this.canvas.setAttribute("aria-label", spokenTexts.picture);
 
-    const page = pageTexts(shown);
+    this.nextButton.hidden = ended;
+    this.playAgainEnd.hidden = !ended;
+    this.playAgainEnd.setAttribute("aria-label", spokenTexts.playAgain);
+    this.playAgainEnd.setAttribute("aria-description", view.markSpoken);
+
+    // The strip speaks the page's language: the browser's until one is ticked.
+    setChosenLanguage(view.language);
+    const pageLang = pageLanguage();
+    const page = pageWords();
+    if (this.toolbar.lang !== pageLang)
+      this.toolbar.lang = pageLang;
     setText(this.openButton, page.openQuiz);
     this.openButton.disabled = false;
-    setText(this.playAgainButton, texts.playAgain);
+    setText(this.playAgainButton, this.texts(pageLang).playAgain);
     this.playAgainButton.disabled = !view.begun;
-    this.playAgainButton.classList.toggle("prominent", ended);
     this.speakerIcon.classList.toggle("on", this.readAloud.shownOn);
     setText(this.speakerLabel, page.readAloud);
     this.speakerButton.setAttribute("aria-pressed", String(this.readAloud.shownOn));
     this.speakerButton.setAttribute("aria-label", page.readAloud);
-    setText(this.fullScreenButton, page.fullScreen);
-    this.fullScreenButton.setAttribute("aria-pressed", String(document.fullscreenElement !== null));
+    // Its words and its icon say what a press does: enter or leave.
+    const full = document.fullscreenElement !== null;
+    this.fullScreenIcon.classList.toggle("on", full);
+    setText(this.fullScreenLabel, full ? page.leaveFullScreen : page.fullScreen);
     this.renderFocus();
   }
 
@@ -409,7 +431,7 @@ class Page {
       else if (view.phase === "asking" || view.phase === "judged")
         this.answerButtons[3].focus();
       else if (view.phase === "ended")
-        this.playAgainButton.focus();
+        this.playAgainEnd.focus();
     });
   }
 
@@ -474,7 +496,7 @@ class Page {
     this.outcome.textContent = "";
     const title = this.texts("ru").applicationTitle;
     if (view.phase === "presenting") {
-      const tellMissing = () => showMessage(title, this.texts("ru").pictureMissing);
+      const tellMissing = () => showMessage(title, this.texts("ru").pictureMissing, "ru");
       // A picture known missing is told first, then the question shows.
       const file = view.pictureFile;
       if (file === "") {
@@ -500,7 +522,7 @@ class Page {
       this.readAloud.say(this.outcome.textContent, view.language!);
     }
     if (view.problem === "questionFilesMissing")
-      await showMessage(title, this.texts("ru").questionFilesMissing);
+      await showMessage(title, this.texts("ru").questionFilesMissing, "ru");
     else if (view.problem === "error")
       await showError(title, await this.engine.ask("errorBoxText", view.problemText));
     this.focusedPhase = "";
@@ -520,6 +542,14 @@ class Page {
     if (event.key === "Enter" && !this.nextButton.disabled) {
       event.preventDefault();
       this.nextButton.click();
+    } else if (event.key === "Enter" && this.steps > 0 && !(event.target instanceof HTMLButtonElement || event.target instanceof HTMLAnchorElement)) {
+      // Enter at once after a tick (Space) or an answer: Next is pressed
+      // once that step is shown, as the desktop takes keys in order.
+      event.preventDefault();
+      void this.idle().then(() => {
+        if (!this.nextButton.disabled && !this.nextButton.hidden && !document.querySelector("dialog[open]"))
+          this.nextButton.click();
+      });
     } else if (event.key === "F2") {
       event.preventDefault();
       this.speakerButton.click();
@@ -535,7 +565,7 @@ class Page {
 
   // Opens a quiz from wherever it came, keeps it, and plays it.
   async open(getting: Promise<QuizFiles>, keep: boolean): Promise<void> {
-    this.note.textContent = pageTexts(this.shownLanguage()).opening;
+    this.note.textContent = pageWords().opening;
     try {
       const quiz = await getting;
       this.note.textContent = "";
@@ -575,8 +605,9 @@ class Page {
   }
 
   private async showOpenDialog(): Promise<void> {
-    const page = pageTexts(this.shownLanguage());
+    const page = pageWords();
     const dialog = element("dialog", "box open-dialog", undefined, document.body);
+    dialog.lang = pageLanguage();
     dialog.setAttribute("aria-labelledby", "open-title");
     const heading = element("h2", "", undefined, dialog);
     heading.id = "open-title";

@@ -18,6 +18,8 @@ const english = {
   opening: "Opening the quiz…",
   noVoice: (language: LanguageCode) =>
     `This browser has no ${language === "en" ? "English" : "Russian"} voice: read-aloud stays silent in that language.`,
+  // Taps, sizes and the page's language.
+  leaveFullScreen: "Leave full screen",
 };
 
 const russian: typeof english = {
@@ -35,6 +37,8 @@ const russian: typeof english = {
   opening: "Открываю викторину…",
   noVoice: (language: LanguageCode) =>
     `В браузере нет ${language === "en" ? "английского" : "русского"} голоса: на этом языке чтение вслух молчит.`,
+  // Taps, sizes and the page's language.
+  leaveFullScreen: "Выйти из полного экрана",
 };
 
 export function pageTexts(language: LanguageCode): typeof english {

@@ -1,7 +1,7 @@
 // Read-aloud for a child who cannot read yet, through the browser's speech:
 // a button's words when the pointer rests on it for 0.3 s, when it takes
-// the keyboard focus, or on a long press of 0.6 s (which then does not
-// press it). Off, it says nothing. The choice is remembered.
+// the keyboard focus, or once on a long press of 0.6 s (which then does
+// not press it). Off, it says nothing. The choice is remembered.
 import type { LanguageCode } from "./engine";
 
 export const kHoverMs = 300;
@@ -78,8 +78,11 @@ export class ReadAloud {
       this.hover = window.setTimeout(sayWords, kHoverMs);
     });
     button.addEventListener("pointerleave", () => clearTimeout(this.hover));
+    // Focus by the keyboard says the words; focus by a tap or a click does
+    // not: a tap's words would be cut off by the judgement, and a long
+    // press has said them already.
     button.addEventListener("focus", () => {
-      if (this.quiet === 0)
+      if (this.quiet === 0 && button.matches(":focus-visible"))
         sayWords();
     });
     button.addEventListener("pointerdown", () => {

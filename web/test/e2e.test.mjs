@@ -51,8 +51,10 @@ function fakeSpeech(langs) {
   speechSynthesis.cancel = () => {};
 }
 
+// The page's strip speaks the browser's language until one is ticked: these
+// tests meet it as a Russian browser shows it (hands.test.mjs has both).
 async function newPage(options = {}, query = "", voices = ["en-GB", "ru-RU"]) {
-  const context = await browser.newContext({ viewport: { width: 1020, height: 588 }, ...options });
+  const context = await browser.newContext({ viewport: { width: 1020, height: 588 }, locale: "ru-RU", ...options });
   await context.addInitScript(fakeSpeech, voices);
   const page = await context.newPage();
   page.errors = [];
@@ -392,7 +394,7 @@ describe("opening quizzes", () => {
     await pressOk(failing);
     await failing.context().close();
 
-    const context = await browser.newContext();
+    const context = await browser.newContext({ locale: "ru-RU" });
     const page = await context.newPage();
     await page.goto(`${site.url}?quiz=quizzes/slow.zip`);
     await page.getByText("Открываю викторину…").waitFor();
@@ -625,8 +627,9 @@ describe("offline and screens", () => {
   ];
   for (const screen of screens) {
     test(`${screen.what}: the design's geometry, scaled whole, drawn at the screen's pixels`, async () => {
+      // Touch screens grow the controls (hands.test.mjs): here, the design itself.
       const page = await newPage({ viewport: { width: screen.width, height: screen.height },
-        deviceScaleFactor: screen.ratio, isMobile: screen.mobile, hasTouch: screen.mobile });
+        deviceScaleFactor: screen.ratio, isMobile: screen.mobile });
       const u = Math.min(screen.width / 510, screen.height / 294);
       const left = (screen.width - 510 * u) / 2;
       const top = (screen.height - 294 * u) / 2;
@@ -671,7 +674,7 @@ describe("offline and screens", () => {
   for (const screen of upright) {
     test(`${screen.what}: each element at its own size, stacked on screen, none overlapping, no text under 12 px`, async () => {
       const page = await newPage({ viewport: { width: screen.width, height: screen.height },
-        deviceScaleFactor: screen.ratio, isMobile: true, hasTouch: true });
+        deviceScaleFactor: screen.ratio, isMobile: true });
       const stage = await boxOf(page, "#stage");
       // As large as the screen allows: the width or the height is filled.
       assert.ok(Math.abs(stage.width - screen.width) < 1 || Math.abs(stage.height - screen.height) < 1, JSON.stringify(stage));
