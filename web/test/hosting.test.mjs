@@ -157,7 +157,7 @@ describe("links from elsewhere", () => {
     await context.close();
   });
 
-  test("with the host's headers another site cannot frame the page at all", async () => {
+  test("with the host's headers another site cannot frame the page, and quizzes come only from the hosts it names", async () => {
     const hosted = await serve(buildWeb, { "/quizzes/owls.zip": (request, response) => response.writeHead(200).end(owls) },
       { hosting: true });
     const other = await serve(buildWeb, {
@@ -168,9 +168,13 @@ describe("links from elsewhere", () => {
     await page.goto(`${other.url}cats.html`, { waitUntil: "load" });
     await page.waitForTimeout(500);
     assert.deepEqual(hosted.asked, ["/"]);  // the page only, refused by the browser: no script, no quiz
-    // The page itself, on its own site, still runs under that policy.
-    await page.goto(hosted.url);
-    await ready(page);
+    // The page itself, on its own site, still runs under that policy, which
+    // names no other host for quizzes: one elsewhere is told as such.
+    await page.goto(`${hosted.url}?quiz=${encodeURIComponent(`${framer.url}shared/owls.zip`)}`);
+    await openButton(page.locator("dialog[open]")).click();
+    const box = page.locator("dialog.error[open]");
+    await box.waitFor();
+    assert.match(await box.innerText(), new RegExp(`(not from|но не с) ${framer.url.slice(7, -1).replace(/\./g, "\\.")}\\b`));
     await page.close();
     await hosted.close();
     await other.close();
