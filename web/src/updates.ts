@@ -15,7 +15,7 @@ export function keepOffline(strip: HTMLElement, texts: () => PageTexts): void {
     const text = document.createElement("span");
     const reload = document.createElement("button");
     reload.type = "button";
-    reload.className = "tool";
+    reload.className = "tool prominent";
     const draw = () => {
       text.textContent = texts().newVersion;
       reload.textContent = texts().reload;

@@ -345,8 +345,10 @@ describe("updates", () => {
 
       // The open game was not reloaded, and its files stay the old build's.
       assert.equal(await open.evaluate(() => `${window.neverReloaded}|${document.body.dataset.phase}`), "true|asking");
-      assert.doesNotMatch(await open.evaluate(() => fetch("app.js").then((response) => response.text())), /pelnoraBuild/);
-      assert.match(await visit.evaluate(() => fetch("app.js").then((response) => response.text())), /pelnoraBuild/);
+      const newScript = (page) => page.evaluate(() => fetch("app.js").then((response) => response.text())
+        .then((script) => script.includes("pelnoraBuild")));
+      assert.equal(await newScript(open), false, "the open tab was served the new build's app.js");
+      assert.equal(await newScript(visit), true, "the reloaded tab was served the old build's app.js");
 
       await open.close();
       await visit.close();
