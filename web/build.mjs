@@ -5,14 +5,16 @@
 import { build } from "esbuild";
 import { execFileSync } from "node:child_process";
 import { createHash } from "node:crypto";
-import { copyFileSync, mkdirSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from "node:fs";
-import { dirname, join, relative } from "node:path";
+import { copyFileSync, mkdirSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { dirname, join } from "node:path";
 import { fileURLToPath } from "node:url";
+import { contentSecurityPolicy, writeHostingFiles } from "./hosting.mjs";
 import { startScreen } from "./prerender.mjs";
+import { writeServiceWorker } from "./serviceWorker.mjs";
 
 const web = dirname(fileURLToPath(import.meta.url));
 const root = join(web, "..");
-const out = join(root, "build-web");
+const out = process.env.PELNORA_WEB_OUT ?? join(root, "build-web");
 const wasm = process.env.PELNORA_WASM_DIR ?? join(root, "build-wasm", "web", "wasm");
 const fontFolder = "/usr/share/fonts/truetype/liberation2";
 
@@ -43,10 +45,11 @@ function writePage(style, stage) {
   const styleHash = createHash("sha256").update(style).digest("base64");
   let html = readFileSync(join(web, "index.html"), "utf8")
     .replace('<link rel="stylesheet" href="style.css">', () => `<style>${style}</style>`)
-    .replace("style-src 'self'", `style-src 'self' 'sha256-${styleHash}'`);
+    .replace(/(http-equiv="Content-Security-Policy" content=")[^"]*/, (_, start) => start + contentSecurityPolicy(styleHash, { inHeader: false }));
   if (stage !== undefined)
     html = html.replace(/(<main id="stage"[^>]*>)[^]*?(<\/main>)/, (_, open, close) => `${open}${stage}${close}`);
   writeFileSync(join(out, "index.html"), html);
+  return styleHash;
 }
 const style = readFileSync(join(web, "style.css"), "utf8");
 writePage(style);
@@ -88,22 +91,5 @@ for (const file of sample)
 writeFileSync(join(out, "sample", "index.json"), JSON.stringify(sample));
 
 const screen = await startScreen(out);
-writePage(`${style}\n${screen.rules}\n`, screen.html);
-
-// Every file of the page, kept by the service worker under a name that
-// changes with their content.
-function listed(folder) {
-  return readdirSync(folder).flatMap((name) => {
-    const path = join(folder, name);
-    return statSync(path).isDirectory() ? listed(path) : [relative(out, path)];
-  });
-}
-const files = listed(out).filter((file) => file !== "sw.js").sort();
-const hash = createHash("sha256");
-for (const file of files)
-  hash.update(file).update(readFileSync(join(out, file)));
-const worker = readFileSync(join(web, "src", "sw.js"), "utf8")
-  .replace("__VERSION__", hash.digest("hex").slice(0, 16))
-  .replace("__FILES__", JSON.stringify(["./", ...files]));
-writeFileSync(join(out, "sw.js"), worker);
-console.log(`Built ${out} (${files.length + 1} files)`);
+writeHostingFiles(out, writePage(`${style}\n${screen.rules}\n`, screen.html));
+console.log(`Built ${out} (${writeServiceWorker(out)} files)`);

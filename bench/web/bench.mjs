@@ -103,6 +103,8 @@ for (const kind of Object.keys(photos)) {
   for (let run = 0; run < 5; ++run) {
     const page = await browser.newPage({ viewport: { width: 1366, height: 768 } });
     await page.goto(`${site.url}?quiz=bench/${kind}.zip`);
+    // A typed address is asked about first.
+    await page.locator("dialog[open]").getByRole("button", { name: /^(Open|Открыть)$/ }).click();
     await page.locator(`body[data-quiz="${kind}"]`).waitFor();
     await page.getByRole("checkbox", { name: "English" }).check();
     // The engine answers from its worker: Begin opens once it has.

@@ -6,13 +6,18 @@ import { Engine, type GameView, type LanguageCode, type Outcome, type TextTables
 import { layout, place, type Box } from "./layout";
 import { Picture, startDecoder } from "./pictures";
 import {
-  blobOf, fetchZip, filesOfEntry, OpenError, openZip, quizFromFolder, type QuizFiles,
+  blobOf, filesOfEntry, OpenError, openZip, quizFromFolder, type QuizFiles,
 } from "./quizzes";
 import { ReadAloud } from "./speech";
 import { keepQuiz, keptQuizzes, removeQuiz } from "./storage";
 import { kMaxExpandedBytes } from "./archive";
 import { drawnIcon, fullScreenPaths, speakerPaths } from "./icons";
 import { pageLanguage, pageWords, setChosenLanguage } from "./pageLanguage";
+import { confirmBox } from "./confirmBox";
+import { DownloadCancelled } from "./download";
+import { framedByAnotherSite } from "./quizAddress";
+import { openQuizLink } from "./quizLink";
+import { keepOffline } from "./updates";
 
 function element<K extends keyof HTMLElementTagNameMap>(tag: K, className: string, box?: Box, parent?: HTMLElement) {
   const made = document.createElement(tag);
@@ -131,6 +136,7 @@ class Page {
   private readonly note = part("div", "note", undefined, this.toolbar);
   // At the end, the circular arrow in Next's place, as on the desktop.
   private readonly playAgainEnd = part("button", "xp play-again-end", layout.nextButton, this.stage);
+  private readonly quizName = part("div", "quiz-name", undefined, this.toolbar);
 
   // The engine's paths of the question files ("ris/ven.ani"), asked once.
   private questionFilesAsked: Promise<string[]> | null = null;
@@ -186,7 +192,7 @@ class Page {
     return this.shownView!;
   }
 
-  private shownLanguage(): LanguageCode {
+  shownLanguage(): LanguageCode {
     return this.shownView?.language === "en" ? "en" : "ru";
   }
 
@@ -400,6 +406,8 @@ class Page {
     const full = document.fullscreenElement !== null;
     this.fullScreenIcon.classList.toggle("on", full);
     setText(this.fullScreenLabel, full ? page.leaveFullScreen : page.fullScreen);
+    setText(this.quizName, page.quizShown(this.quiz?.name || page.sample));
+    this.quizName.hidden = view.pressedBegin;
     this.renderFocus();
   }
 
@@ -564,12 +572,16 @@ class Page {
   }
 
   // Opens a quiz from wherever it came, keeps it, and plays it.
-  async open(getting: Promise<QuizFiles>, keep: boolean): Promise<void> {
+  // A quiz that arrives (from an address) while a game is under way asks
+  // before it ends that game; in another site's frame nothing is kept.
+  async open(getting: Promise<QuizFiles>, keep: boolean, arrived = false): Promise<void> {
     this.note.textContent = pageWords().opening;
     try {
       const quiz = await getting;
       this.note.textContent = "";
-      if (keep) {
+      if (arrived && !(await this.mayEndGame(quiz.name)))
+        return;
+      if (keep && !framedByAnotherSite()) {
         this.keeping = (async () => {
           const files: Array<[string, Blob]> = [];
           for (const [path, file] of quiz.files)
@@ -581,11 +593,20 @@ class Page {
       await this.start(quiz);
     } catch (error) {
       this.note.textContent = "";
-      await this.tellOpenError(error);
+      if (!(error instanceof DownloadCancelled))
+        await this.tellOpenError(error);
     }
   }
 
-  private async tellOpenError(error: unknown): Promise<void> {
+  private async mayEndGame(name: string): Promise<boolean> {
+    const view = this.shownView;
+    if (!view?.begun || view.phase === "ended")
+      return true;
+    const page = pageWords();
+    return confirmBox(page.openQuiz, [page.quizArrived(name)], page.playIt, page.notNow);
+  }
+
+  async tellOpenError(error: unknown): Promise<void> {
     const message = error instanceof OpenError ? error.message : String(error);
     const tables = this.textTables ?? await this.engine.ask("texts");
     await showError(tables.ru.applicationTitle, await this.engine.ask("errorBoxText", message));
@@ -688,11 +709,17 @@ async function main(): Promise<void> {
   document.body.dataset.ready = "true";
   // The offline copy is made and the picture decoder started once the game
   // is ready, each in a task of its own.
+  const texts = pageWords;
+  const strip = document.querySelector<HTMLElement>(".toolbar")!;
   if ("serviceWorker" in navigator && location.protocol !== "file:")
-    setTimeout(() => navigator.serviceWorker.register("sw.js").catch(() => undefined));
+    setTimeout(() => keepOffline(strip, texts));
   setTimeout(startDecoder);
-  if (address)
-    await page.open(engine.ask("questionFiles").then((names) => fetchZip(address, kMaxExpandedBytes, names)), true);
+  if (address) {
+    await openQuizLink(address, {
+      texts, questionFiles: () => engine.ask("questionFiles"),
+      open: (getting, keep, arrived) => page.open(getting, keep, arrived), tell: (error) => page.tellOpenError(error),
+    }, strip);
+  }
 }
 
 void main();

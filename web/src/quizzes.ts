@@ -1,5 +1,6 @@
-// Where quizzes come from: a folder, a dropped folder, a .zip (opened in a
-// worker), or a ?quiz= address. The engine's worker reads the sample itself.
+// Where quizzes come from: a folder, a dropped folder, or a .zip (opened in
+// a worker; a ?quiz= address is downloaded by quizLink.ts). The engine's
+// worker reads the sample itself.
 import { noQuiz, quizRoot } from "./archive";
 
 // A quiz's files by their path in the quiz ("ris/ven.ani"); a picture of
@@ -12,7 +13,6 @@ export interface QuizFiles {
 export class OpenError extends Error {}
 
 export const kMaxFolderFiles = 10000;
-export const kQuizFetchTimeoutMs = 20000;
 
 export async function blobOf(file: Blob | string): Promise<Blob> {
   if (typeof file !== "string")
@@ -83,53 +83,4 @@ export function openZip(bytes: ArrayBuffer, name: string, questionFiles: readonl
     };
     worker.postMessage({ bytes, questionFiles }, [bytes]);
   });
-}
-
-// A .zip from an address: from this site, or a host that allows it.
-export async function fetchZip(address: string, maxBytes: number, questionFiles: readonly string[]): Promise<QuizFiles> {
-  let url: URL;
-  try {
-    url = new URL(address, document.baseURI);
-  } catch {
-    throw new OpenError(`The quiz address is not valid: ${address}`);
-  }
-  if (url.protocol !== "https:" && url.protocol !== "http:")
-    throw new OpenError(`The quiz address is not valid: ${address}`);
-  const controller = new AbortController();
-  const timer = setTimeout(() => controller.abort(), kQuizFetchTimeoutMs);
-  try {
-    const response = await fetch(url, { signal: controller.signal, credentials: "omit" });
-    if (!response.ok)
-      throw new OpenError(`The quiz could not be fetched from ${url.href} (${response.status}).`);
-    const reader = response.body!.getReader();
-    const chunks: Uint8Array[] = [];
-    let size = 0;
-    for (;;) {
-      const { done, value } = await reader.read();
-      if (done)
-        break;
-      size += value.length;
-      if (size > maxBytes) {
-        controller.abort();
-        throw new OpenError(`The quiz at ${url.href} is too large.`);
-      }
-      chunks.push(value);
-    }
-    const bytes = new Uint8Array(size);
-    let at = 0;
-    for (const chunk of chunks) {
-      bytes.set(chunk, at);
-      at += chunk.length;
-    }
-    const name = decodeURIComponent(url.pathname.split("/").pop() || "quiz").replace(/\.zip$/i, "");
-    return await openZip(bytes.buffer, name, questionFiles);
-  } catch (error) {
-    if (error instanceof OpenError)
-      throw error;
-    if (controller.signal.aborted)
-      throw new OpenError(`The quiz at ${url.href} did not arrive in time.`);
-    throw new OpenError(`The quiz could not be fetched from ${url.href}.`);
-  } finally {
-    clearTimeout(timer);
-  }
 }

@@ -218,6 +218,11 @@ async function openFolder(page, folder) {
   await page.locator("dialog[open] input[webkitdirectory]").setInputFiles(folder);
 }
 
+// A typed ?quiz= address is asked about first: Open.
+async function openAsked(page) {
+  await page.locator("dialog[open]").getByRole("button", { name: /^(Open|Открыть)$/ }).click();
+}
+
 // Waits until the quiz opened from NAME.zip (or folder NAME) is the one played.
 async function opened(page, name) {
   await page.locator(`body[data-quiz="${name}"]`).waitFor();
@@ -379,6 +384,7 @@ describe("opening quizzes", () => {
   for (const address of addresses) {
     test(`?quiz= opens ${address.what}`, async () => {
       const page = await newPage({}, address.query());
+      await openAsked(page);
       await opened(page, "owls");
       await choose(page, "en");
       await page.getByRole("button", { name: "Begin" }).click();
@@ -390,14 +396,16 @@ describe("opening quizzes", () => {
 
   test("?quiz= that fails is told; one that is slow leaves the sample playable", async () => {
     const failing = await newPage({}, "?quiz=quizzes/none.zip");
-    assert.match(await boxText(failing), /could not be fetched .*none\.zip \(404\)/);
+    await openAsked(failing);
+    assert.match(await boxText(failing), /(could not be fetched from|Не удалось загрузить викторину с) .*none\.zip \(404\)/);
     await pressOk(failing);
     await failing.context().close();
 
     const context = await browser.newContext({ locale: "ru-RU" });
     const page = await context.newPage();
     await page.goto(`${site.url}?quiz=quizzes/slow.zip`);
-    await page.getByText("Открываю викторину…").waitFor();
+    await openAsked(page);
+    await page.locator(".download").waitFor();
     await choose(page, "en");
     await page.getByRole("button", { name: "Begin" }).click();
     await waitForAnswering(page);
