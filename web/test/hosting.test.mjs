@@ -236,7 +236,8 @@ describe("links from elsewhere", () => {
 
 describe("slow links", () => {
   test("a slow download goes on past the stall limit while bytes arrive, with its progress; one that stalls is stopped", async () => {
-    const context = await browser.newContext();
+    // A browser that prefers Russian: the progress is Russian until English is ticked.
+    const context = await browser.newContext({ locale: "ru-RU" });
     const slow = await context.newPage();
     const stalling = await context.newPage();
     const started = Date.now();
