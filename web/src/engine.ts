@@ -79,6 +79,11 @@ export interface Requests {
   // Every question file's path in a quiz, English first ("ris/ven.ani"),
   // letter case as the game reads them.
   questionFiles: { args: []; result: string[] };
+  // The most bytes a question file may hold.
+  maxFileBytes: { args: []; result: number };
+  // How many questions a quiz asks in each language it has, its current
+  // game left as it is.
+  questionCounts: { args: [files: Array<[string, QuizFile]>]; result: Partial<Record<LanguageCode, number>> };
 }
 
 export interface Request {

@@ -6,10 +6,12 @@ import { Engine, type GameView, type LanguageCode, type Outcome, type TextTables
 import { layout, place, type Box } from "./layout";
 import { Picture, startDecoder } from "./pictures";
 import {
-  blobOf, fetchZip, filesOfEntry, OpenError, openZip, quizFromFolder, type QuizFiles,
+  ArchiveRefused, blobOf, fetchZip, filesOfEntry, OpenError, openZip, quizFromFolder, type QuizFiles,
 } from "./quizzes";
 import { ReadAloud } from "./speech";
-import { keepQuiz, keptQuizzes, removeQuiz } from "./storage";
+import { keptFiles } from "./storage";
+import { keepOpened, keptAddress, orKeptCopy, refuseOversized } from "./keeping";
+import { fillKeptList } from "./keptList";
 import { kMaxExpandedBytes } from "./archive";
 import { pageTexts } from "./pageTexts";
 
@@ -533,22 +535,27 @@ class Page {
       await document.documentElement.requestFullscreen().catch(() => undefined);
   }
 
-  // Opens a quiz from wherever it came, keeps it, and plays it.
-  async open(getting: Promise<QuizFiles>, keep: boolean): Promise<void> {
+  // Opens a quiz from wherever it came, keeps it (with the address it came
+  // from), and plays it; a copy kept before says when it was kept.
+  async open(getting: Promise<QuizFiles & { keptAt?: number }>, keep: boolean, source: string | null = null): Promise<void> {
     this.note.textContent = pageTexts(this.shownLanguage()).opening;
     try {
       const quiz = await getting;
+      const questionFiles = await this.questionFiles();
+      await refuseOversized(this.engine, quiz, questionFiles);
       this.note.textContent = "";
-      if (keep) {
-        this.keeping = (async () => {
-          const files: Array<[string, Blob]> = [];
-          for (const [path, file] of quiz.files)
-            files.push([path, await blobOf(file)]);
-          await keepQuiz({ name: quiz.name, added: Date.now(), files });
-        })().catch(() => undefined);
-        await this.keeping;
+      let kept = true;
+      if (keep && quiz.keptAt === undefined) {
+        const keeping = keepOpened(this.engine, quiz, questionFiles, source);
+        this.keeping = keeping.then(() => undefined);
+        kept = await keeping;
       }
       await this.start(quiz);
+      const page = pageTexts(this.shownLanguage());
+      if (!kept)
+        this.note.textContent = page.notKept;
+      else if (quiz.keptAt !== undefined)
+        this.note.textContent = page.playingKeptCopy(quiz.keptAt);
     } catch (error) {
       this.note.textContent = "";
       await this.tellOpenError(error);
@@ -556,7 +563,8 @@ class Page {
   }
 
   private async tellOpenError(error: unknown): Promise<void> {
-    const message = error instanceof OpenError ? error.message : String(error);
+    const message = error instanceof ArchiveRefused ? pageTexts(this.shownLanguage()).refused(error.problem, error.detail)
+      : error instanceof OpenError ? error.message : String(error);
     const tables = this.textTables ?? await this.engine.ask("texts");
     await showError(tables.ru.applicationTitle, await this.engine.ask("errorBoxText", message));
   }
@@ -620,23 +628,12 @@ class Page {
     const keptHeading = element("h3", "", undefined, dialog);
     keptHeading.textContent = page.kept;
     const list = element("ul", "kept", undefined, dialog);
-    const fill = async () => {
-      // A quiz still being kept is listed once it is.
-      await this.keeping;
-      list.replaceChildren();
-      for (const kept of await keptQuizzes().catch(() => [])) {
-        const row = element("li", "", undefined, list);
-        element("span", "name", undefined, row).textContent = kept.name;
-        button(`${page.play}: ${kept.name}`, row, () => {
-          dialog.close();
-          void this.open(Promise.resolve({ name: kept.name, files: new Map(kept.files) }), false);
-        });
-        button(`${page.remove}: ${kept.name}`, row, () => void removeQuiz(kept.id!).then(fill));
-      }
-      if (list.childElementCount === 0)
-        element("li", "", undefined, list).textContent = page.noneKept;
-    };
-    await fill();
+    // A quiz still being kept is listed once it is.
+    await this.keeping;
+    await fillKeptList(list, page, (kept) => {
+      dialog.close();
+      void this.open(keptFiles(kept.id).then((files) => ({ name: kept.name, files })), false);
+    });
     button(page.close, dialog, () => dialog.close());
     dialog.addEventListener("close", () => dialog.remove());
     dialog.showModal();
@@ -661,7 +658,8 @@ async function main(): Promise<void> {
     setTimeout(() => navigator.serviceWorker.register("sw.js").catch(() => undefined));
   setTimeout(startDecoder);
   if (address)
-    await page.open(engine.ask("questionFiles").then((names) => fetchZip(address, kMaxExpandedBytes, names)), true);
+    await page.open(orKeptCopy(engine.ask("questionFiles").then((names) => fetchZip(address, kMaxExpandedBytes, names)), address),
+      true, keptAddress(address));
 }
 
 void main();

@@ -1,13 +1,30 @@
-// Opens .zip archives away from the page, so it stays responsive.
+// Opens .zip archives and bundles chosen folders away from the page, so it
+// stays responsive; the page ends this worker when it takes too long.
 import { ArchiveError, openArchive } from "./archive";
+import { bundle } from "./bundle";
+import { thumbnail } from "./thumbnail";
 
-// The page sends the archive and the engine's paths of the question files.
-self.onmessage = (event: MessageEvent<{ bytes: ArrayBuffer; questionFiles: string[] }>) => {
+export interface UnzipRequest {
+  // An archive's bytes, or a folder's files by their path in the quiz.
+  bytes?: ArrayBuffer;
+  files?: Array<[string, Blob]>;
+  questionFiles: string[];
+}
+
+async function filesOf(request: UnzipRequest): Promise<Array<[string, Uint8Array]>> {
+  if (request.bytes)
+    return openArchive(new Uint8Array(request.bytes), request.questionFiles);
+  return Promise.all(request.files!.map(async ([path, blob]): Promise<[string, Uint8Array]> =>
+    [path, new Uint8Array(await blob.arrayBuffer())]));
+}
+
+self.onmessage = async (event: MessageEvent<UnzipRequest>) => {
   try {
-    const files = openArchive(new Uint8Array(event.data.bytes), event.data.questionFiles);
-    const list = [...files.entries()];
-    self.postMessage({ files: list }, { transfer: list.map(([, data]) => data.buffer as ArrayBuffer) });
+    const files = await filesOf(event.data);
+    const made = await bundle(files);
+    self.postMessage({ bundle: made, thumbnail: await thumbnail(files, event.data.questionFiles) });
   } catch (error) {
-    self.postMessage({ error: error instanceof ArchiveError ? error.message : `This .zip archive cannot be opened (${String(error)}).` });
+    self.postMessage(error instanceof ArchiveError ? { problem: error.problem, detail: error.detail }
+      : { problem: "cannotOpen", detail: String(error) });
   }
 };

@@ -1,0 +1,61 @@
+// What happens to a quiz once it is opened: refused when the engine could
+// not play it, then kept for offline play unless the page is framed by
+// another site; when it cannot be kept the page says so.
+import type { Engine } from "./engine";
+import { ArchiveRefused, bundled, type QuizFiles } from "./quizzes";
+import { keepQuiz, keptAddress, keptCopyOf } from "./storage";
+
+// Another site showing this page in a frame must not fill this site's
+// storage: nothing is kept there.
+export function framedByAnotherSite(): boolean {
+  if (window.top === window)
+    return false;
+  try {
+    return window.top!.location.origin !== location.origin;
+  } catch {
+    return true;
+  }
+}
+
+// A question file larger than the engine holds is refused before the quiz
+// is kept, as it could never be played.
+export async function refuseOversized(engine: Engine, quiz: QuizFiles, questionFiles: readonly string[]): Promise<void> {
+  const maxBytes = await engine.ask("maxFileBytes");
+  for (const path of questionFiles) {
+    const file = quiz.files.get(path);
+    if (typeof file !== "string" && file !== undefined && file.size > maxBytes)
+      throw new ArchiveRefused("questionFileTooLarge", `"${path}"`);
+  }
+}
+
+// Whether the quiz is kept (or was already).
+export async function keepOpened(engine: Engine, quiz: QuizFiles, questionFiles: readonly string[],
+  source: string | null): Promise<boolean> {
+  if (framedByAnotherSite())
+    return false;
+  try {
+    const { made } = await bundled(quiz, questionFiles);
+    const questions = await engine.ask("questionCounts", [...quiz.files].filter(([path]) => questionFiles.includes(path)));
+    await keepQuiz({ name: quiz.name, added: Date.now(), questions, thumbnail: made!.thumbnail, source }, made!.bundle);
+    return true;
+  } catch {
+    return false;
+  }
+}
+
+// A quiz fetched from an address, or the copy kept from it when the
+// address cannot be fetched; keptAt tells which.
+export async function orKeptCopy(getting: Promise<QuizFiles>, address: string): Promise<QuizFiles & { keptAt?: number }> {
+  try {
+    return await getting;
+  } catch (error) {
+    if (error instanceof ArchiveRefused)
+      throw error;
+    const kept = framedByAnotherSite() ? null : await keptCopyOf(address).catch(() => null);
+    if (!kept)
+      throw error;
+    return { name: kept.quiz.name, files: kept.files, keptAt: kept.quiz.added };
+  }
+}
+
+export { keptAddress };
