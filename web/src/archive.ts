@@ -142,6 +142,14 @@ function zip64Values(reader: Reader, extraStart: number, extraLength: number, wa
   throw new ArchiveError("headersDisagree");
 }
 
+function hasZip64Field(reader: Reader, extraStart: number, extraLength: number): boolean {
+  for (let at = extraStart; at + 4 <= extraStart + extraLength; at += 4 + reader.u16(at + 2)) {
+    if (reader.u16(at) === 0x0001)
+      return true;
+  }
+  return false;
+}
+
 function readEntry(reader: Reader, at: number, directory: Directory): { entry: ArchiveEntry; next: number } {
   if (!reader.has(at, 46) || at + 46 > directory.endsAt || reader.u32(at) !== kDirectoryHeader)
     throw new ArchiveError("directoryCut");
@@ -183,12 +191,14 @@ function readEntry(reader: Reader, at: number, directory: Directory): { entry: A
   if (reader.u16(offset + 6) !== flags || reader.u16(offset + 8) !== method || !sameSizes ||
     localName.length !== raw.length || localName.some((byte, i) => byte !== raw[i]))
     throw new ArchiveError("headersDisagree", quoted(name));
-  const dataStart = offset + 30 + localNameLength + reader.u16(offset + 28);
+  const localExtraLength = reader.u16(offset + 28);
+  const dataStart = offset + 30 + localNameLength + localExtraLength;
   let end = dataStart + compressedSize;
   if (described) {
-    // The data descriptor, with or without its signature, 32- or 64-bit sizes.
+    // The data descriptor, with or without its signature; its sizes are
+    // 64-bit when the local header has a zip64 field.
     const signed = reader.has(end, 4) && reader.u32(end) === kDataDescriptor ? 4 : 0;
-    end += signed + (full > 0 ? 20 : 12);
+    end += signed + (hasZip64Field(reader, offset + 30 + localNameLength, localExtraLength) ? 20 : 12);
   }
   if (end > directory.offset)
     throw new ArchiveError("directoryCut");
