@@ -3,6 +3,8 @@
 // layout's SHA-256, whatever the files came in, and one Blob with an index
 // is kept, listed and handed on faster than thousands of small ones.
 
+import type { BundlePart } from "./engine";
+
 // Each file's path, and where its bytes lie in the bundle.
 export type BundleIndex = Array<[path: string, offset: number, size: number]>;
 
@@ -37,7 +39,7 @@ export async function bundle(files: Array<[string, Uint8Array]>): Promise<Bundle
   return { blob: new Blob([bytes]), index, digest };
 }
 
-// The files again, each a slice of the one Blob.
-export function filesOf(blob: Blob, index: BundleIndex): Map<string, Blob> {
-  return new Map(index.map(([path, offset, size]) => [path, blob.slice(offset, offset + size)]));
+// The files again, each a part of the one Blob.
+export function filesOf(blob: Blob, index: BundleIndex): Map<string, BundlePart> {
+  return new Map(index.map(([path, offset, size]) => [path, { bundle: blob, offset, size }]));
 }

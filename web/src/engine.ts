@@ -59,8 +59,19 @@ export interface Texts {
 
 export type TextTables = Record<LanguageCode, Texts>;
 
-// A file of a quiz: its contents, or its address on this site.
-export type QuizFile = Blob | string;
+// A file of a quiz: its contents, its address on this site, or its place
+// in a kept quiz's one Blob (sliced only when read: a slice costs the
+// browser a round trip, and a quiz may hold thousands of files).
+export interface BundlePart {
+  bundle: Blob;
+  offset: number;
+  size: number;
+}
+export type QuizFile = Blob | string | BundlePart;
+
+export function blobOfPart(part: BundlePart): Blob {
+  return part.bundle.slice(part.offset, part.offset + part.size);
+}
 
 // What the page may ask the worker, and what each answers.
 export interface Requests {

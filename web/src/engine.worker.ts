@@ -1,6 +1,6 @@
 // The engine's own thread: it loads the WebAssembly, holds the one game,
 // and answers the page's requests in the order they come.
-import type { GameView, LanguageCode, QuizFile, Reply, Request, Requests, Texts } from "./engine";
+import { blobOfPart, type GameView, type LanguageCode, type QuizFile, type Reply, type Request, type Requests, type Texts } from "./engine";
 import { pictureFolder } from "./quizPaths";
 
 interface Quiz {
@@ -57,7 +57,8 @@ async function newGame(engine: Module, quizFiles: Array<[string, QuizFile]>): Pr
   try {
     for (const [path, file] of quizFiles) {
       if (questionFiles.includes(path))
-        quiz.add(path, new Uint8Array(await (typeof file === "string" ? await fetched(file) : file).arrayBuffer()));
+        quiz.add(path, new Uint8Array(await (typeof file === "string" ? await fetched(file)
+          : file instanceof Blob ? file : blobOfPart(file)).arrayBuffer()));
     }
     return new engine.Game(quiz);
   } finally {

@@ -579,7 +579,7 @@ class Page {
     }
     const file = event.dataTransfer?.files[0];
     if (file)
-      await this.open(file.arrayBuffer().then(async (bytes) => openZip(bytes, file.name.replace(/\.zip$/i, ""), await this.questionFiles())), true);
+      await this.open(this.questionFiles().then((names) => openZip(file, file.name.replace(/\.zip$/i, ""), names)), true);
   }
 
   private async showOpenDialog(): Promise<void> {
@@ -623,7 +623,7 @@ class Page {
       const file = zipInput.files?.[0];
       dialog.close();
       if (file)
-        void this.open(file.arrayBuffer().then(async (bytes) => openZip(bytes, file.name.replace(/\.zip$/i, ""), await this.questionFiles())), true);
+        void this.open(this.questionFiles().then((names) => openZip(file, file.name.replace(/\.zip$/i, ""), names)), true);
     });
     const keptHeading = element("h3", "", undefined, dialog);
     keptHeading.textContent = page.kept;

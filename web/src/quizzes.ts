@@ -2,13 +2,14 @@
 // worker), or a ?quiz= address. The engine's worker reads the sample itself.
 import { noQuiz, quizRoot, type ArchiveProblem } from "./archive";
 import { filesOf, type Bundle } from "./bundle";
+import { blobOfPart, type QuizFile } from "./engine";
 import type { UnzipRequest } from "./unzip.worker";
 
 // A quiz's files by their path in the quiz ("ris/ven.ani"); a picture of
 // the sample (an address on this site) is fetched only when it is shown.
 export interface QuizFiles {
   name: string;
-  files: Map<string, Blob | string>;
+  files: Map<string, QuizFile>;
   // Its files laid out for keeping, and a small picture of it.
   made?: { bundle: Bundle; thumbnail: Blob | null };
 }
@@ -25,9 +26,11 @@ export class ArchiveRefused extends OpenError {
 export const kMaxFolderFiles = 10000;
 export const kQuizFetchTimeoutMs = 20000;
 
-export async function blobOf(file: Blob | string): Promise<Blob> {
-  if (typeof file !== "string")
+export async function blobOf(file: QuizFile): Promise<Blob> {
+  if (file instanceof Blob)
     return file;
+  if (typeof file !== "string")
+    return blobOfPart(file);
   const response = await fetch(file);
   if (!response.ok)
     throw new Error(`${response.status}`);
@@ -74,8 +77,9 @@ export async function filesOfEntry(entry: FileSystemEntry, path = ""): Promise<A
 }
 
 // The worker has no engine: it is told the question files' paths.
-export function openZip(bytes: ArrayBuffer, name: string, questionFiles: readonly string[]): Promise<QuizFiles> {
-  return unzip({ bytes, questionFiles: [...questionFiles] }, [bytes]).then(({ bundle, thumbnail }) =>
+// A chosen file is read by the worker, not here.
+export function openZip(bytes: ArrayBuffer | Blob, name: string, questionFiles: readonly string[]): Promise<QuizFiles> {
+  return unzip({ bytes, questionFiles: [...questionFiles] }, bytes instanceof Blob ? [] : [bytes]).then(({ bundle, thumbnail }) =>
     ({ name, files: filesOf(bundle.blob, bundle.index), made: { bundle, thumbnail } }));
 }
 

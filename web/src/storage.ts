@@ -3,7 +3,7 @@
 // name are both kept, the same quiz opened again is kept once. The list
 // reads only the small descriptions; a quiz's files are read to play it.
 import { bundle, filesOf, type Bundle, type BundleIndex } from "./bundle";
-import type { LanguageCode } from "./engine";
+import type { BundlePart, LanguageCode } from "./engine";
 
 export interface KeptQuiz {
   id: string;  // the digest of the quiz's files
@@ -41,7 +41,7 @@ function database(): Promise<IDBDatabase> {
     request.onupgradeneeded = (event) => {
       const db = request.result;
       // The first version's quizzes are set aside and moved once it opens.
-      if (event.oldVersion === 1)
+      if (event.oldVersion === 1 && db.objectStoreNames.contains("quizzes"))
         request.transaction!.objectStore("quizzes").name = kFirstVersion;
       db.createObjectStore(kDescriptions, { keyPath: "id" });
       db.createObjectStore(kFiles, { keyPath: "id" });
@@ -130,7 +130,7 @@ export async function keptQuizzes(): Promise<KeptQuiz[]> {
   return all.sort((a, b) => b.added - a.added);
 }
 
-export async function keptFiles(id: string): Promise<Map<string, Blob>> {
+export async function keptFiles(id: string): Promise<Map<string, BundlePart>> {
   const db = await database();
   const kept = await result(db.transaction(kFiles, "readonly").objectStore(kFiles).get(id) as IDBRequest<KeptFiles | undefined>);
   if (!kept)
@@ -159,7 +159,7 @@ export function keptAddress(address: string): string {
 }
 
 // The newest quiz kept from this address, for when it cannot be fetched.
-export async function keptCopyOf(address: string): Promise<{ quiz: KeptQuiz; files: Map<string, Blob> } | null> {
+export async function keptCopyOf(address: string): Promise<{ quiz: KeptQuiz; files: Map<string, BundlePart> } | null> {
   const source = keptAddress(address);
   const quiz = (await keptQuizzes()).find((kept) => kept.source === source);
   return quiz ? { quiz, files: await keptFiles(quiz.id) } : null;

@@ -162,6 +162,8 @@ export const craftedArchives = [
       { count: 0xffff, zip64Count: 100005 }) },
   { what: "an entry inflating to 1 GiB behind a declared 1,000 bytes", problem: "sizeWrong",
     bytes: async () => craftZip([...owlEntries(), { name: "ris/zeros.jpg", method: 8, packed: await deflatedZeros(1 << 30), size: 1000 }]) },
+  { what: "an entry honestly declaring 210 MiB", problem: "tooLarge",
+    bytes: async () => craftZip([...owlEntries(), { name: "ris/zeros.jpg", method: 8, packed: await deflatedZeros(210 << 20), size: 210 << 20 }]) },
   { what: "a directory name the local header does not give", problem: "headersDisagree",
     bytes: () => craftZip([...owlEntries(), { name: "ris/hare.jpg", localName: "../../evil.jpg", data: Buffer.from("x") }]) },
   { what: "../../evil.jpg", problem: "outsideName", bytes: () => craftZip([...owlEntries(), { name: "../../evil.jpg", data: Buffer.from("x") }]) },
