@@ -5,8 +5,14 @@
 
 import type { BundlePart } from "./engine";
 
-// Each file's path, and where its bytes lie in the bundle.
-export type BundleIndex = Array<[path: string, offset: number, size: number]>;
+// Each file's path, and where its bytes lie in the bundle: the paths in one
+// text a line each (a path never holds a control character), offsets and
+// sizes in pairs. Thousands of small arrays would cost the page's thread
+// tens of milliseconds each time they are handed over or stored.
+export interface BundleIndex {
+  paths: string;
+  places: Float64Array;
+}
 
 export interface Bundle {
   blob: Blob;
@@ -22,7 +28,7 @@ export async function bundle(files: Array<[string, Uint8Array]>): Promise<Bundle
   const total = sorted.reduce((sum, [, data], i) => sum + 12 + paths[i].length + data.length, 0);
   const bytes = new Uint8Array(total);
   const view = new DataView(bytes.buffer);
-  const index: BundleIndex = [];
+  const places = new Float64Array(2 * sorted.length);
   let at = 0;
   sorted.forEach(([path, data], i) => {
     view.setUint32(at, paths[i].length, true);
@@ -31,15 +37,17 @@ export async function bundle(files: Array<[string, Uint8Array]>): Promise<Bundle
     view.setBigUint64(at, BigInt(data.length), true);
     at += 8;
     bytes.set(data, at);
-    index.push([path, at, data.length]);
+    places[2 * i] = at;
+    places[2 * i + 1] = data.length;
     at += data.length;
   });
   const digest = [...new Uint8Array(await crypto.subtle.digest("SHA-256", bytes))]
     .map((byte) => byte.toString(16).padStart(2, "0")).join("");
-  return { blob: new Blob([bytes]), index, digest };
+  return { blob: new Blob([bytes]), index: { paths: sorted.map(([path]) => path).join("\n"), places }, digest };
 }
 
 // The files again, each a part of the one Blob.
 export function filesOf(blob: Blob, index: BundleIndex): Map<string, BundlePart> {
-  return new Map(index.map(([path, offset, size]) => [path, { bundle: blob, offset, size }]));
+  const paths = index.paths === "" ? [] : index.paths.split("\n");
+  return new Map(paths.map((path, i) => [path, { bundle: blob, offset: index.places[2 * i], size: index.places[2 * i + 1] }]));
 }

@@ -36,7 +36,8 @@ export async function keepOpened(engine: Engine, quiz: QuizFiles, questionFiles:
   try {
     const { made } = await bundled(quiz, questionFiles);
     const questions = await engine.ask("questionCounts", [...quiz.files].filter(([path]) => questionFiles.includes(path)));
-    await keepQuiz({ name: quiz.name, added: Date.now(), questions, thumbnail: made!.thumbnail, source }, made!.bundle);
+    await keepQuiz({ name: quiz.name, added: Date.now(), questions, thumbnail: made!.thumbnail, sources: source ? [source] : [] },
+      made!.bundle);
     return true;
   } catch {
     return false;

@@ -359,7 +359,8 @@ class Page {
         button.setAttribute("aria-description", description);
       else
         button.removeAttribute("aria-description");
-      button.setAttribute("aria-label", withoutMnemonics(view.captions[index]) || String(index + 1));
+      // As much of a long answer as its button shows.
+      button.setAttribute("aria-label", withoutMnemonics(view.captions[index].slice(0, 2000)) || String(index + 1));
     });
 
     const ended = phase === "ended";

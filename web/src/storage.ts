@@ -11,8 +11,8 @@ export interface KeptQuiz {
   added: number;
   questions: Partial<Record<LanguageCode, number>>;
   thumbnail: Blob | null;
-  // The address it was fetched from, without credentials, or null.
-  source: string | null;
+  // The addresses it was fetched from, without credentials.
+  sources: string[];
 }
 
 interface KeptFiles {
@@ -86,18 +86,24 @@ async function moveFirstVersion(db: IDBDatabase): Promise<void> {
       [path, new Uint8Array(await blob.arrayBuffer())]));
     const made = await bundle(files);
     const moving = db.transaction([kDescriptions, kFiles, kFirstVersion], "readwrite");
-    write(moving, { id: made.digest, name: quiz.name, added: quiz.added, questions: {}, thumbnail: null, source: null }, made);
+    write(moving, { id: made.digest, name: quiz.name, added: quiz.added, questions: {}, thumbnail: null, sources: [] }, made);
     moving.objectStore(kFirstVersion).delete(quiz.id);
     await finished(moving);
   }
 }
 
-// A quiz is written whole or not at all; one already kept is left as it is.
+// A quiz is written whole or not at all; one already kept only learns the
+// address it came from this time.
 function write(transaction: IDBTransaction, quiz: KeptQuiz, made: Bundle): void {
   const descriptions = transaction.objectStore(kDescriptions);
-  descriptions.getKey(quiz.id).onsuccess = (event) => {
-    if ((event.target as IDBRequest).result !== undefined)
+  descriptions.get(quiz.id).onsuccess = (event) => {
+    const kept = (event.target as IDBRequest<KeptQuiz | undefined>).result;
+    if (kept) {
+      const sources = quiz.sources.filter((source) => !kept.sources.includes(source));
+      if (sources.length > 0)
+        descriptions.put({ ...kept, sources: [...kept.sources, ...sources] });
       return;
+    }
     descriptions.add(quiz);
     transaction.objectStore(kFiles).add({ id: made.digest, blob: made.blob, index: made.index } satisfies KeptFiles);
   };
@@ -161,6 +167,6 @@ export function keptAddress(address: string): string {
 // The newest quiz kept from this address, for when it cannot be fetched.
 export async function keptCopyOf(address: string): Promise<{ quiz: KeptQuiz; files: Map<string, BundlePart> } | null> {
   const source = keptAddress(address);
-  const quiz = (await keptQuizzes()).find((kept) => kept.source === source);
+  const quiz = (await keptQuizzes()).find((kept) => kept.sources.includes(source));
   return quiz ? { quiz, files: await keptFiles(quiz.id) } : null;
 }

@@ -18,6 +18,7 @@ let profile;
 let context;
 let site;
 let otherSite;
+let fullSite;  // a site whose quota is set before its first visit
 let onceServed = false;
 const work = mkdtempSync(join(tmpdir(), "pelnora-keeping-"));
 
@@ -32,13 +33,14 @@ before(async () => {
       if (onceServed)
         return response.writeHead(503).end();
       onceServed = true;
-      zipAnswer(zip(owlQuiz(lines("1", "fox", "Fox", "Owl", "Cat", "Dog"))))(request, response);
+      zipAnswer(zip(owlQuiz(lines("1", "fox", "Fox", "Owl", "Cat", "Once"))))(request, response);
     },
   });
   otherSite = await serve(buildWeb, {
     "/frame.html": (request, response) => response.writeHead(200, { "content-type": "text/html" })
       .end(`<!doctype html><title>cute cats</title><iframe width="1" height="1" src="${site.url}?quiz=quizzes/owls.zip"></iframe>`),
   });
+  fullSite = await serve(buildWeb);
   profile = mkdtempSync(join(tmpdir(), "pelnora-profile-"));
   context = await chromium.launchPersistentContext(profile, {
     executablePath: "/usr/bin/chromium", args: flags, viewport: { width: 1020, height: 588 },
@@ -56,6 +58,7 @@ after(async () => {
   await context?.close();
   await site?.close();
   await otherSite?.close();
+  await fullSite?.close();
   rmSync(profile, { recursive: true, force: true });
   rmSync(work, { recursive: true, force: true });
 });
@@ -238,14 +241,15 @@ describe("kept quizzes", () => {
     await page.close();
   });
 
-  // A real quota: the origin is given 1 KiB through DevTools.
+  // A real quota: the origin is given 1 KiB through DevTools (which holds
+  // only for an origin not yet visited).
   test("a quiz the browser cannot keep plays, with a notice that it will not be there offline", async () => {
     const page = await context.newPage();
     const devtools = await context.newCDPSession(page);
-    const origin = site.url.replace(/\/$/, "");
+    const origin = fullSite.url.replace(/\/$/, "");
     await devtools.send("Storage.overrideQuotaForOrigin", { origin, quotaSize: 1024 });
     try {
-      await page.goto(site.url);
+      await page.goto(fullSite.url);
       await page.waitForSelector("body[data-ready]");
       const before = await kept(page);
       await openZipFile(page, "full.zip", zip(owlQuiz(lines("1", "owl", "Full", "Owl", "Cat", "Dog")), 0));
@@ -278,7 +282,7 @@ describe("kept quizzes", () => {
     const again = await newPage(`${site.url}?quiz=quizzes/once.zip`);
     await again.locator('body[data-quiz="once"]').waitFor();
     await again.getByText(/playing the copy kept|играет копия, сохранённая/).waitFor();
-    assert.deepEqual(await questionsShown(again, "en", "Begin"), ["Cat", "Dog", "Fox", "Owl"]);
+    assert.deepEqual(await questionsShown(again, "en", "Begin"), ["Cat", "Fox", "Once", "Owl"]);
     await again.close();
   });
 
