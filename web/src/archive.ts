@@ -178,6 +178,7 @@ function readEntry(reader: Reader, at: number, directory: Directory): { entry: A
   }
   if (reader.u16(at + 34) !== 0)
     throw new ArchiveError("endRecordsDisagree");
+  refuseUnsafe(name, flags, method, reader.u32(at + 38), reader.u16(at + 4) >> 8);
 
   // The local header must name the same entry, packed the same way.
   if (!reader.has(offset, 30) || reader.u32(offset) !== kLocalHeader)
@@ -238,28 +239,33 @@ export function readArchive(bytes: Uint8Array): ArchiveEntry[] {
   return entries;
 }
 
+// What the directory says of an entry, refused by name before its local
+// header is compared.
+function refuseUnsafe(name: string, flags: number, method: number, externalAttributes: number, madeBy: number): void {
+  if (/[\u0000-\u001f\u007f]/.test(name))
+    throw new ArchiveError("controlName", quoted(name));
+  if (name.includes("\\"))
+    throw new ArchiveError("backslashName", quoted(name));
+  if (name.startsWith("/") || /^[A-Za-z]:/.test(name))
+    throw new ArchiveError("rootName", quoted(name));
+  if (name.split("/").some((part) => part === ".."))
+    throw new ArchiveError("outsideName", quoted(name));
+  // Bit 0: encrypted; bit 6: strongly encrypted; method 99: AES.
+  if (flags & 0x41 || method === 99)
+    throw new ArchiveError("encrypted", quoted(name));
+  const unixType = (externalAttributes >>> 16) & 0o170000;
+  if (madeBy === 3 && unixType === 0o120000)
+    throw new ArchiveError("link", quoted(name));
+  if (method !== 0 && method !== 8)
+    throw new ArchiveError("method", quoted(name));
+}
+
 function check(entries: ArchiveEntry[], archiveBytes: number): void {
   const cap = Math.min(kMaxExpandedBytes, archiveBytes * kMaxExpansionRatio);
   const names = new Set<string>();
   let total = 0;
   for (const entry of entries) {
     const name = entry.name;
-    if (/[\u0000-\u001f\u007f]/.test(name))
-      throw new ArchiveError("controlName", quoted(name));
-    if (name.includes("\\"))
-      throw new ArchiveError("backslashName", quoted(name));
-    if (name.startsWith("/") || /^[A-Za-z]:/.test(name))
-      throw new ArchiveError("rootName", quoted(name));
-    if (name.split("/").some((part) => part === ".."))
-      throw new ArchiveError("outsideName", quoted(name));
-    // Bit 0: encrypted; bit 6: strongly encrypted; method 99: AES.
-    if (entry.flags & 0x41 || entry.method === 99)
-      throw new ArchiveError("encrypted", quoted(name));
-    const unixType = (entry.externalAttributes >>> 16) & 0o170000;
-    if (entry.madeBy === 3 && unixType === 0o120000)
-      throw new ArchiveError("link", quoted(name));
-    if (entry.method !== 0 && entry.method !== 8)
-      throw new ArchiveError("method", quoted(name));
     if (entry.method === 0 && entry.compressedSize !== entry.size)
       throw new ArchiveError("sizeWrong", quoted(name));
     if (names.has(name))

@@ -51,6 +51,10 @@ before(async () => {
       for (const entry of list.getEntries())
         window.__longest = Math.max(window.__longest, entry.duration);
     }).observe({ type: "longtask", buffered: true });
+    // Asked once a quiz is kept; the browser's answer depends on its own rules.
+    window.__persistAsked = 0;
+    const persist = navigator.storage.persist.bind(navigator.storage);
+    navigator.storage.persist = () => (++window.__persistAsked, persist());
   });
 });
 
@@ -199,6 +203,7 @@ describe("kept quizzes", () => {
       await openZipFile(page, "twins.zip", bytes);
       await page.locator('body[data-quiz="twins"]').waitFor();
     }
+    assert.equal(await page.evaluate(() => window.__persistAsked), 1);
     await page.getByRole("button", { name: /Открыть викторину|Open a quiz/ }).click();
     const twins = rows(page).filter({ hasText: "twins" });
     await twins.first().waitFor();
