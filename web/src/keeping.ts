@@ -28,19 +28,19 @@ export async function refuseOversized(engine: Engine, quiz: QuizFiles, questionF
   }
 }
 
-// Whether the quiz is kept (or was already).
+// Whether the quiz is kept (or was already), or why not.
 export async function keepOpened(engine: Engine, quiz: QuizFiles, questionFiles: readonly string[],
-  source: string | null): Promise<boolean> {
+  source: string | null): Promise<"kept" | "framed" | "failed"> {
   if (framedByAnotherSite())
-    return false;
+    return "framed";
   try {
     const { made } = await bundled(quiz, questionFiles);
     const questions = await engine.ask("questionCounts", [...quiz.files].filter(([path]) => questionFiles.includes(path)));
     await keepQuiz({ name: quiz.name, added: Date.now(), questions, thumbnail: made!.thumbnail, sources: source ? [source] : [] },
       made!.bundle);
-    return true;
+    return "kept";
   } catch {
-    return false;
+    return "failed";
   }
 }
 

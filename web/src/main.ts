@@ -545,7 +545,7 @@ class Page {
       const questionFiles = await this.questionFiles();
       await refuseOversized(this.engine, quiz, questionFiles);
       this.note.textContent = "";
-      let kept = true;
+      let kept = "kept";
       if (keep && quiz.keptAt === undefined) {
         const keeping = keepOpened(this.engine, quiz, questionFiles, source);
         this.keeping = keeping.then(() => undefined);
@@ -553,8 +553,8 @@ class Page {
       }
       await this.start(quiz);
       const page = pageTexts(this.shownLanguage());
-      if (!kept)
-        this.note.textContent = page.notKept;
+      if (kept !== "kept")
+        this.note.textContent = kept === "framed" ? page.notKeptFramed : page.notKept;
       else if (quiz.keptAt !== undefined)
         this.note.textContent = page.playingKeptCopy(quiz.keptAt);
     } catch (error) {

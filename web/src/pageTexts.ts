@@ -94,6 +94,7 @@ const english = {
     listed("Questions: ", [[counts.en, "in English"], [counts.ru, "in Russian"]]),
   keptOn: (time: number) => `kept ${englishDate(time)}`,
   notKept: "This quiz plays, but the browser could not keep it (its storage is full): it will not be there offline.",
+  notKeptFramed: "This quiz plays, but it is not kept: this page is shown inside another site.",
   playingKeptCopy: (time: number) => `The quiz could not be fetched: playing the copy kept ${englishDate(time)}.`,
 };
 
@@ -118,6 +119,7 @@ const russian: typeof english = {
     listed("Вопросов: ", [[counts.en, "на английском"], [counts.ru, "на русском"]]),
   keptOn: (time: number) => `сохранена ${russianDate(time)}`,
   notKept: "Викторина играет, но браузер не смог её сохранить (хранилище заполнено): без сети её не будет.",
+  notKeptFramed: "Викторина играет, но не сохраняется: эта страница показана внутри другого сайта.",
   playingKeptCopy: (time: number) => `Викторину не удалось загрузить: играет копия, сохранённая ${russianDate(time)}.`,
 };
 

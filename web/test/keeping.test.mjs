@@ -3,13 +3,15 @@
 // The longest main-thread task of each case is printed.
 import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
-import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { createRequire } from "node:module";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { chromium } from "playwright-core";
 import { serve } from "./server.mjs";
 import { craftedArchives, lines, owlQuiz, root, zip } from "./fixtures.mjs";
 
+const require = createRequire(import.meta.url);
 const buildWeb = join(root, "build-web");
 const flags = ["--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
   "--disable-background-networking", "--disable-component-update", "--disable-sync"];
@@ -214,6 +216,9 @@ describe("kept quizzes", () => {
     assert.ok(facts.some((text) => /1 (in English|на английском)/.test(text)), facts.join("\n"));
     for (const picture of await twins.locator("img").all())
       assert.ok(await picture.evaluate((img) => img.complete && img.naturalWidth > 0));
+    await page.evaluate(readFileSync(require.resolve("axe-core/axe.min.js"), "utf8"));
+    const axe = await page.evaluate(() => window.axe.run(document.querySelector("dialog[open]"), { resultTypes: ["violations"] }));
+    assert.deepEqual(axe.violations.map((violation) => violation.id), []);
     // The name is said once per row: in its play button, not in Remove.
     for (const row of await twins.all()) {
       const names = await row.getByRole("button").evaluateAll((buttons) => buttons.map((button) => button.textContent));
@@ -273,6 +278,7 @@ describe("kept quizzes", () => {
     await page.goto(`${otherSite.url}frame.html`);
     const frame = page.frames().find((candidate) => candidate.url().startsWith(site.url));
     await frame.locator('body[data-quiz="owls"]').waitFor();
+    await frame.getByText(/is not kept: this page is shown inside another site|не сохраняется: эта страница показана внутри другого сайта/).waitFor();
     const shown = await newPage();
     assert.deepEqual((await kept(shown)).quizzes.filter((name) => name === "owls"), []);
     await shown.close();
