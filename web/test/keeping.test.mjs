@@ -21,6 +21,7 @@ let context;
 let site;
 let otherSite;
 let fullSite;  // a site whose quota is set before its first visit
+let stuckSite;  // a site whose unzip worker never answers
 let onceServed = false;
 const work = mkdtempSync(join(tmpdir(), "pelnora-keeping-"));
 
@@ -43,6 +44,9 @@ before(async () => {
       .end(`<!doctype html><title>cute cats</title><iframe width="1" height="1" src="${site.url}?quiz=quizzes/owls.zip"></iframe>`),
   });
   fullSite = await serve(buildWeb);
+  stuckSite = await serve(buildWeb, {
+    "/unzip.js": (request, response) => response.writeHead(200, { "content-type": "text/javascript" }).end("for (;;) {}"),
+  });
   profile = mkdtempSync(join(tmpdir(), "pelnora-profile-"));
   context = await chromium.launchPersistentContext(profile, {
     executablePath: "/usr/bin/chromium", args: flags, viewport: { width: 1020, height: 588 },
@@ -65,6 +69,7 @@ after(async () => {
   await site?.close();
   await otherSite?.close();
   await fullSite?.close();
+  await stuckSite?.close();
   rmSync(profile, { recursive: true, force: true });
   rmSync(work, { recursive: true, force: true });
 });
@@ -160,6 +165,17 @@ describe("archives that lie, in a real profile", () => {
       await page.close();
     });
   }
+});
+
+test("an archive that keeps its worker busy past the time limit is given up, and nothing is kept", async () => {
+  const page = await newPage(stuckSite.url);
+  const started = Date.now();
+  await openZipFile(page, "stuck.zip", zip(owlQuiz()));
+  await page.locator("dialog[open]").waitFor({ timeout: 60000 });
+  assert.match(await boxText(page), /took too long to open|открывался слишком долго/);
+  assert.ok(Date.now() - started >= 29000);
+  assert.deepEqual((await kept(page)).quizzes, []);
+  await page.close();
 });
 
 describe("honest archives at the caps", () => {
