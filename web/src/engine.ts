@@ -59,8 +59,19 @@ export interface Texts {
 
 export type TextTables = Record<LanguageCode, Texts>;
 
-// A file of a quiz: its contents, or its address on this site.
-export type QuizFile = Blob | string;
+// A file of a quiz: its contents, its address on this site, or its place
+// in a kept quiz's one Blob (sliced only when read: a slice costs the
+// browser a round trip, and a quiz may hold thousands of files).
+export interface BundlePart {
+  bundle: Blob;
+  offset: number;
+  size: number;
+}
+export type QuizFile = Blob | string | BundlePart;
+
+export function blobOfPart(part: BundlePart): Blob {
+  return part.bundle.slice(part.offset, part.offset + part.size);
+}
 
 // What the page may ask the worker, and what each answers.
 export interface Requests {
@@ -79,6 +90,11 @@ export interface Requests {
   // Every question file's path in a quiz, English first ("ris/ven.ani"),
   // letter case as the game reads them.
   questionFiles: { args: []; result: string[] };
+  // The most bytes a question file may hold.
+  maxFileBytes: { args: []; result: number };
+  // How many questions a quiz asks in each language it has, its current
+  // game left as it is.
+  questionCounts: { args: [files: Array<[string, QuizFile]>]; result: Partial<Record<LanguageCode, number>> };
 }
 
 export interface Request {

@@ -1,6 +1,6 @@
 // The engine's own thread: it loads the WebAssembly, holds the one game,
 // and answers the page's requests in the order they come.
-import type { GameView, LanguageCode, QuizFile, Reply, Request, Requests, Texts } from "./engine";
+import { blobOfPart, type GameView, type LanguageCode, type QuizFile, type Reply, type Request, type Requests, type Texts } from "./engine";
 import { pictureFolder } from "./quizPaths";
 
 interface Quiz {
@@ -26,6 +26,7 @@ interface Module {
   markSpoken(language: LanguageCode, mark: number): string;
   errorBoxText(message: string): string;
   questionFiles(): string[];
+  maxFileBytes(): number;
 }
 
 const loading = import(/* @vite-ignore */ new URL("engine/pelnora_web.mjs", self.location.href).href)
@@ -50,21 +51,45 @@ async function fetched(address: string): Promise<Response> {
   return response;
 }
 
-async function start(engine: Module, quizFiles: Array<[string, QuizFile]>): Promise<GameView> {
+async function newGame(engine: Module, quizFiles: Array<[string, QuizFile]>): Promise<Game> {
   const questionFiles = engine.questionFiles();
   const quiz = new engine.Quiz();
   try {
     for (const [path, file] of quizFiles) {
       if (questionFiles.includes(path))
-        quiz.add(path, new Uint8Array(await (typeof file === "string" ? await fetched(file) : file).arrayBuffer()));
+        quiz.add(path, new Uint8Array(await (typeof file === "string" ? await fetched(file)
+          : file instanceof Blob ? file : blobOfPart(file)).arrayBuffer()));
     }
-    game?.delete();
-    game = new engine.Game(quiz);
+    return new engine.Game(quiz);
   } finally {
     quiz.delete();
   }
+}
+
+async function start(engine: Module, quizFiles: Array<[string, QuizFile]>): Promise<GameView> {
+  const started = await newGame(engine, quizFiles);
+  game?.delete();
+  game = started;
   files = quizFiles.map(([path]) => path);
   return view(engine);
+}
+
+// Each language begun in a game of its own, thrown away after.
+async function questionCounts(engine: Module, quizFiles: Array<[string, QuizFile]>) {
+  const counts: Partial<Record<LanguageCode, number>> = {};
+  for (const language of ["en", "ru"] as const) {
+    const counting = await newGame(engine, quizFiles);
+    try {
+      counting.chooseLanguage(language);
+      counting.beginOrNext();
+      const shown = counting.view();
+      if (shown.begun)
+        counts[language] = shown.total;
+    } finally {
+      counting.delete();
+    }
+  }
+  return counts;
 }
 
 type Handlers = {
@@ -89,6 +114,8 @@ const handlers: Handlers = {
   playAgain: (engine) => (game!.playAgain(), view(engine)),
   errorBoxText: (engine, message) => engine.errorBoxText(message),
   questionFiles: (engine) => engine.questionFiles(),
+  maxFileBytes: (engine) => engine.maxFileBytes(),
+  questionCounts,
 };
 
 // One request at a time: one that waits for a file holds up those after it.

@@ -6,16 +6,17 @@ import { Engine, type GameView, type LanguageCode, type Outcome, type TextTables
 import { layout, place, type Box } from "./layout";
 import { Picture, startDecoder } from "./pictures";
 import {
-  blobOf, filesOfEntry, OpenError, openZip, quizFromFolder, type QuizFiles,
+  ArchiveRefused, blobOf, filesOfEntry, OpenError, openZip, quizFromFolder, type QuizFiles,
 } from "./quizzes";
 import { ReadAloud } from "./speech";
-import { keepQuiz, keptQuizzes, removeQuiz } from "./storage";
+import { keptFiles } from "./storage";
+import { keepOpened, keptAddress, orKeptCopy, refuseOversized } from "./keeping";
+import { fillKeptList } from "./keptList";
 import { kMaxExpandedBytes } from "./archive";
 import { drawnIcon, fullScreenPaths, speakerPaths } from "./icons";
 import { pageLanguage, pageWords, setChosenLanguage } from "./pageLanguage";
 import { confirmBox } from "./confirmBox";
 import { DownloadCancelled } from "./download";
-import { framedByAnotherSite } from "./quizAddress";
 import { openQuizLink } from "./quizLink";
 import { keepOffline } from "./updates";
 
@@ -374,7 +375,8 @@ class Page {
         button.setAttribute("aria-description", description);
       else
         button.removeAttribute("aria-description");
-      button.setAttribute("aria-label", withoutMnemonics(view.captions[index]) || String(index + 1));
+      // As much of a long answer as its button shows.
+      button.setAttribute("aria-label", withoutMnemonics(view.captions[index].slice(0, 2000)) || String(index + 1));
     });
 
     const ended = phase === "ended";
@@ -571,26 +573,32 @@ class Page {
       await document.documentElement.requestFullscreen().catch(() => undefined);
   }
 
-  // Opens a quiz from wherever it came, keeps it, and plays it.
-  // A quiz that arrives (from an address) while a game is under way asks
-  // before it ends that game; in another site's frame nothing is kept.
-  async open(getting: Promise<QuizFiles>, keep: boolean, arrived = false): Promise<void> {
+  // Opens a quiz from wherever it came, keeps it (with the address it came
+  // from), and plays it; a copy kept before says when it was kept. A quiz
+  // that arrives (from an address) while a game is under way asks before it
+  // ends that game.
+  async open(getting: Promise<QuizFiles & { keptAt?: number }>, keep: boolean, arrived = false,
+             source: string | null = null): Promise<void> {
     this.note.textContent = pageWords().opening;
     try {
       const quiz = await getting;
+      const questionFiles = await this.questionFiles();
+      await refuseOversized(this.engine, quiz, questionFiles);
       this.note.textContent = "";
       if (arrived && !(await this.mayEndGame(quiz.name)))
         return;
-      if (keep && !framedByAnotherSite()) {
-        this.keeping = (async () => {
-          const files: Array<[string, Blob]> = [];
-          for (const [path, file] of quiz.files)
-            files.push([path, await blobOf(file)]);
-          await keepQuiz({ name: quiz.name, added: Date.now(), files });
-        })().catch(() => undefined);
-        await this.keeping;
+      let kept = "kept";
+      if (keep && quiz.keptAt === undefined) {
+        const keeping = keepOpened(this.engine, quiz, questionFiles, source);
+        this.keeping = keeping.then(() => undefined);
+        kept = await keeping;
       }
       await this.start(quiz);
+      const page = pageWords();
+      if (kept !== "kept")
+        this.note.textContent = kept === "framed" ? page.notKeptFramed : page.notKept;
+      else if (quiz.keptAt !== undefined)
+        this.note.textContent = page.playingKeptCopy(quiz.keptAt);
     } catch (error) {
       this.note.textContent = "";
       if (!(error instanceof DownloadCancelled))
@@ -607,7 +615,8 @@ class Page {
   }
 
   async tellOpenError(error: unknown): Promise<void> {
-    const message = error instanceof OpenError ? error.message : String(error);
+    const message = error instanceof ArchiveRefused ? pageWords().refused(error.problem, error.detail)
+      : error instanceof OpenError ? error.message : String(error);
     const tables = this.textTables ?? await this.engine.ask("texts");
     await showError(tables.ru.applicationTitle, await this.engine.ask("errorBoxText", message));
   }
@@ -622,7 +631,7 @@ class Page {
     }
     const file = event.dataTransfer?.files[0];
     if (file)
-      await this.open(file.arrayBuffer().then(async (bytes) => openZip(bytes, file.name.replace(/\.zip$/i, ""), await this.questionFiles())), true);
+      await this.open(this.questionFiles().then((names) => openZip(file, file.name.replace(/\.zip$/i, ""), names)), true);
   }
 
   private async showOpenDialog(): Promise<void> {
@@ -667,28 +676,17 @@ class Page {
       const file = zipInput.files?.[0];
       dialog.close();
       if (file)
-        void this.open(file.arrayBuffer().then(async (bytes) => openZip(bytes, file.name.replace(/\.zip$/i, ""), await this.questionFiles())), true);
+        void this.open(this.questionFiles().then((names) => openZip(file, file.name.replace(/\.zip$/i, ""), names)), true);
     });
     const keptHeading = element("h3", "", undefined, dialog);
     keptHeading.textContent = page.kept;
     const list = element("ul", "kept", undefined, dialog);
-    const fill = async () => {
-      // A quiz still being kept is listed once it is.
-      await this.keeping;
-      list.replaceChildren();
-      for (const kept of await keptQuizzes().catch(() => [])) {
-        const row = element("li", "", undefined, list);
-        element("span", "name", undefined, row).textContent = kept.name;
-        button(`${page.play}: ${kept.name}`, row, () => {
-          dialog.close();
-          void this.open(Promise.resolve({ name: kept.name, files: new Map(kept.files) }), false);
-        });
-        button(`${page.remove}: ${kept.name}`, row, () => void removeQuiz(kept.id!).then(fill));
-      }
-      if (list.childElementCount === 0)
-        element("li", "", undefined, list).textContent = page.noneKept;
-    };
-    await fill();
+    // A quiz still being kept is listed once it is.
+    await this.keeping;
+    await fillKeptList(list, page, (kept) => {
+      dialog.close();
+      void this.open(keptFiles(kept.id).then((files) => ({ name: kept.name, files })), false);
+    });
     button(page.close, dialog, () => dialog.close());
     dialog.addEventListener("close", () => dialog.remove());
     dialog.showModal();
@@ -717,7 +715,7 @@ async function main(): Promise<void> {
   if (address) {
     await openQuizLink(address, {
       texts, questionFiles: () => engine.ask("questionFiles"),
-      open: (getting, keep, arrived) => page.open(getting, keep, arrived), tell: (error) => page.tellOpenError(error),
+      open: (getting, keep, arrived) => page.open(orKeptCopy(getting, address), keep, arrived, keptAddress(address)), tell: (error) => page.tellOpenError(error),
     }, strip);
   }
 }

@@ -1,12 +1,82 @@
 // The texts of the browser's own controls, which the desktop window has no
 // need of (it has keys and a menu for them). A text the desktop has comes
 // from the engine instead.
+import type { ArchiveProblem } from "./archive";
 import type { LanguageCode } from "./engine";
 
 // Sizes in megabytes with one decimal, as the language writes numbers.
 function megabytes(bytes: number, language: LanguageCode): string {
   return (bytes / 1e6).toLocaleString(language, { minimumFractionDigits: 1, maximumFractionDigits: 1 });
 }
+
+// An archive's refusal: detail is a quoted name, a count, or for noQuiz
+// "ris|ven.ani|vru.ani".
+type Refusals = Record<ArchiveProblem, (detail: string) => string>;
+
+const englishRefusals: Refusals = {
+  notZip: () => "This file is not a .zip archive.",
+  noDirectory: () => "This .zip archive is damaged: its directory is missing.",
+  endRecordsDisagree: () => "This .zip archive is damaged: its end records disagree about its directory.",
+  directoryCut: () => "This .zip archive is damaged: its directory is cut short.",
+  headersDisagree: (name) => `This .zip archive is damaged: its directory and its file ${name} disagree.`,
+  overlap: (name) => `This .zip archive is damaged: its file ${name} shares bytes with another.`,
+  sizeWrong: (name) => `This .zip archive is damaged: its file ${name} is not the size it declares.`,
+  tooManyFiles: (count) => `This .zip archive holds too many files (${count}, at most 10000).`,
+  tooLarge: () => "This archive would expand too far for a quiz (over 200 MB, or over 100 times its own size).",
+  controlName: (name) => `The archive holds a file with control characters in its name: ${name}.`,
+  backslashName: (name) => `The archive holds a file named with backslashes: ${name}.`,
+  rootName: (name) => `The archive holds a file named from the root: ${name}.`,
+  outsideName: (name) => `The archive holds a file named outside itself: ${name}.`,
+  encrypted: (name) => `The archive holds an encrypted file: ${name}.`,
+  link: (name) => `The archive holds a link: ${name}.`,
+  method: (name) => `The archive holds a file packed in a way this page cannot open: ${name}.`,
+  twice: (name) => `The archive holds the file ${name} twice.`,
+  noQuiz: (detail) => {
+    const [folder, ...names] = detail.split("|");
+    return `This archive holds no quiz: no ${folder} folder and no ${names.join(" or ")}.`;
+  },
+  questionFileTooLarge: (name) => `The quiz's question file ${name} is too large to play (over 32 MB).`,
+  timeOut: () => "This archive took too long to open.",
+  cannotOpen: (name) => `This .zip archive cannot be opened${name ? ` (${name})` : ""}.`,
+};
+
+const russianRefusals: Refusals = {
+  notZip: () => "Этот файл — не архив .zip.",
+  noDirectory: () => "Архив .zip повреждён: в нём нет оглавления.",
+  endRecordsDisagree: () => "Архив .zip повреждён: его концевые записи расходятся в описании оглавления.",
+  directoryCut: () => "Архив .zip повреждён: его оглавление обрывается.",
+  headersDisagree: (name) => `Архив .zip повреждён: оглавление и файл ${name} расходятся.`,
+  overlap: (name) => `Архив .zip повреждён: файл ${name} делит байты с другим.`,
+  sizeWrong: (name) => `Архив .zip повреждён: файл ${name} не того размера, что указан.`,
+  tooManyFiles: (count) => `В архиве .zip слишком много файлов (${count}, не больше 10000).`,
+  tooLarge: () => "Архив распаковался бы слишком большим для викторины (больше 200 МБ или больше чем в 100 раз).",
+  controlName: (name) => `В архиве есть файл с управляющими символами в имени: ${name}.`,
+  backslashName: (name) => `В архиве есть файл с обратной косой чертой в имени: ${name}.`,
+  rootName: (name) => `В архиве есть файл с именем от корня: ${name}.`,
+  outsideName: (name) => `В архиве есть файл с именем вне архива: ${name}.`,
+  encrypted: (name) => `В архиве есть зашифрованный файл: ${name}.`,
+  link: (name) => `В архиве есть ссылка: ${name}.`,
+  method: (name) => `В архиве есть файл, сжатый способом, который страница не умеет открывать: ${name}.`,
+  twice: (name) => `В архиве дважды есть файл ${name}.`,
+  noQuiz: (detail) => {
+    const [folder, ...names] = detail.split("|");
+    return `В архиве нет викторины: нет папки ${folder} и нет ${names.join(" или ")}.`;
+  },
+  questionFileTooLarge: (name) => `Файл вопросов ${name} слишком велик для игры (больше 32 МБ).`,
+  timeOut: () => "Архив открывался слишком долго.",
+  cannotOpen: (name) => `Архив .zip не открывается${name ? ` (${name})` : ""}.`,
+};
+
+// "Questions: 2 in English, 1 in Russian", or "" when none is known.
+function listed(heading: string, counts: Array<[number | undefined, string]>): string {
+  const known = counts.filter(([count]) => count !== undefined).map(([count, where]) => `${count} ${where}`);
+  return known.length > 0 ? heading + known.join(", ") : "";
+}
+
+const englishDate = (time: number) =>
+  new Date(time).toLocaleString("en-GB", { day: "numeric", month: "short", year: "numeric", hour: "2-digit", minute: "2-digit" });
+const russianDate = (time: number) =>
+  new Date(time).toLocaleString("ru-RU", { day: "numeric", month: "short", year: "numeric", hour: "2-digit", minute: "2-digit" });
 
 const english = {
   openQuiz: "Open a quiz",
@@ -46,6 +116,14 @@ const english = {
   newVersion: "A new version is ready",
   reload: "Reload",
   quizShown: (name: string) => `Quiz: ${name}`,
+  // Keeping quizzes.
+  refused: (problem: ArchiveProblem, detail: string) => englishRefusals[problem](detail),
+  questionCounts: (counts: Partial<Record<LanguageCode, number>>) =>
+    listed("Questions: ", [[counts.en, "in English"], [counts.ru, "in Russian"]]),
+  keptOn: (time: number) => `kept ${englishDate(time)}`,
+  notKept: "This quiz plays, but the browser could not keep it (its storage is full): it will not be there offline.",
+  notKeptFramed: "This quiz plays, but it is not kept: this page is shown inside another site.",
+  playingKeptCopy: (time: number) => `The quiz could not be fetched: playing the copy kept ${englishDate(time)}.`,
 };
 
 const russian: typeof english = {
@@ -86,6 +164,14 @@ const russian: typeof english = {
   newVersion: "Готова новая версия",
   reload: "Обновить",
   quizShown: (name: string) => `Викторина: ${name}`,
+  // Keeping quizzes.
+  refused: (problem: ArchiveProblem, detail: string) => russianRefusals[problem](detail),
+  questionCounts: (counts: Partial<Record<LanguageCode, number>>) =>
+    listed("Вопросов: ", [[counts.en, "на английском"], [counts.ru, "на русском"]]),
+  keptOn: (time: number) => `сохранена ${russianDate(time)}`,
+  notKept: "Викторина играет, но браузер не смог её сохранить (хранилище заполнено): без сети её не будет.",
+  notKeptFramed: "Викторина играет, но не сохраняется: эта страница показана внутри другого сайта.",
+  playingKeptCopy: (time: number) => `Викторину не удалось загрузить: играет копия, сохранённая ${russianDate(time)}.`,
 };
 
 export type PageTexts = typeof english;

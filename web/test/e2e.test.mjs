@@ -324,19 +324,19 @@ describe("opening quizzes", () => {
     await waitForAnswering(page);
     assert.deepEqual((await answers(page).allInnerTexts()).sort(), ["Заяц", "Лиса", "Медведь", "Сова"]);
     await page.getByRole("button", { name: "Открыть викторину" }).click();
-    await page.getByRole("button", { name: "Играть: owls" }).click();
+    await page.getByRole("button", { name: /^owls / }).click();
     await page.locator("dialog[open]").waitFor({ state: "detached" });
     await choose(page, "en");
     await page.getByRole("button", { name: "Begin" }).click();
     await waitForAnswering(page);
     assert.deepEqual((await answers(page).allInnerTexts()).sort(), ["Bear", "Fox", "Hare", "Owl"]);
-    // Opened again, the folder replaces its kept copy.
+    // Opened again, the folder is kept once.
     await openFolder(page, folder);
     // At once, in whichever language the page shows by then.
     await page.getByRole("button", { name: /Открыть викторину|Open a quiz/ }).click();
     await page.locator("dialog[open]").waitFor();
-    assert.equal(await page.getByRole("button", { name: /^(Play|Играть): owls$/ }).count(), 1);
-    await page.getByRole("button", { name: /^(Remove|Удалить): owls$/ }).click();
+    assert.equal(await page.getByRole("button", { name: /^owls / }).count(), 1);
+    await page.locator("dialog[open] li").filter({ hasText: "owls" }).getByRole("button", { name: /^(Remove|Удалить)$/ }).click();
     await page.getByText(/^(None yet|Пока нет)\.$/).waitFor();
     // Removed stays removed.
     await page.locator("dialog[open]").getByRole("button", { name: /^(Close|Закрыть)$/ }).click();
@@ -354,7 +354,7 @@ describe("opening quizzes", () => {
     { what: "the quiz's files at the top", files: moved("") },
     { what: "the question files in a folder of another name", files: moved("Owls/RIS/") },
     { what: "question files named in capitals, which the game does not read", files: moved("ris/"),
-      rename: (path) => path.toUpperCase(), box: "This archive holds no quiz: no ris folder and no ven.ani or vru.ani." },
+      rename: (path) => path.toUpperCase(), box: /^(This archive holds no quiz: no ris folder and no ven\.ani or vru\.ani|В архиве нет викторины: нет папки ris и нет ven\.ani или vru\.ani)\.$/ },
   ];
   for (const layout of layouts) {
     test(`a .zip with ${layout.what}`, async () => {
@@ -362,7 +362,7 @@ describe("opening quizzes", () => {
       const files = Object.fromEntries(Object.entries(layout.files).map(([path, data]) => [layout.rename?.(path) ?? path, data]));
       await openZipFile(page, "layout.zip", zip(files));
       if (layout.box) {
-        assert.equal(await boxText(page), layout.box);
+        assert.match(await boxText(page), layout.box);
         await pressOk(page);
         return page.context().close();
       }
@@ -438,31 +438,30 @@ const manyEntries = () => {
 const hugeQuestionFile = () => ({ ...owlQuiz(), "ris/ven.ani": new Uint8Array(33 << 20).map((_, i) => 48 + (i * 7919) % 10) });
 
 const hostile = [
-  { what: "a file named .zip that is not one", bytes: () => jpeg("owl"), box: /not a \.zip archive/ },
+  { what: "a file named .zip that is not one", bytes: () => jpeg("owl"), box: /not a \.zip archive|не архив \.zip/ },
   { what: "an archive expanding over 100 times its size",
-    bytes: () => zip({ ...owlQuiz(), "ris/zeros.jpg": new Uint8Array(30 << 20) }), box: /expand too far/ },
+    bytes: () => zip({ ...owlQuiz(), "ris/zeros.jpg": new Uint8Array(30 << 20) }), box: /expand too far|слишком большим/ },
   { what: "an archive that says it expands past 200 MB",
     bytes: () => patchDirectory(zip({ ...owlQuiz(), "ris/noise.jpg": new Uint8Array(3 << 20).map((_, i) => (i * 7919) % 251) }, 0),
-      (view, at) => view.setUint32(at + 24, 210 << 20, true)), box: /expand too far/ },
-  { what: "100,000 entries", bytes: manyEntries, box: /too many files/ },
-  { what: "a name with ..", bytes: () => zip({ ...owlQuiz(), "ris/../../etc/x.jpg": "x" }), box: /outside itself: "ris\/\.\.\/\.\.\/etc\/x\.jpg"/ },
-  { what: "a name from the root", bytes: () => zip({ ...owlQuiz(), "/etc/x.jpg": "x" }), box: /from the root/ },
-  { what: "a name with backslashes", bytes: () => zip({ ...owlQuiz(), "ris\\x.jpg": "x" }), box: /backslashes/ },
-  { what: "a name with control characters", bytes: () => zip({ ...owlQuiz(), "ris/a\u0007.jpg": "x" }), box: /control characters in its name: "ris\/a\\x07\.jpg"/ },
+      (view, at) => view.setUint32(at + 24, 210 << 20, true)), box: /directory and its file|оглавление и файл/ },
+  { what: "100,000 entries", bytes: manyEntries, box: /too many files|слишком много файлов/ },
+  { what: "a name with ..", bytes: () => zip({ ...owlQuiz(), "ris/../../etc/x.jpg": "x" }), box: /(outside itself|вне архива): "ris\/\.\.\/\.\.\/etc\/x\.jpg"/ },
+  { what: "a name from the root", bytes: () => zip({ ...owlQuiz(), "/etc/x.jpg": "x" }), box: /from the root|от корня/ },
+  { what: "a name with backslashes", bytes: () => zip({ ...owlQuiz(), "ris\\x.jpg": "x" }), box: /backslashes|обратной косой/ },
+  { what: "a name with control characters", bytes: () => zip({ ...owlQuiz(), "ris/a\u0007.jpg": "x" }), box: /(control characters in its name|управляющими символами в имени): "ris\/a\\x07\.jpg"/ },
   { what: "a symlink entry", bytes: () => patchDirectory(zip(owlQuiz()), (view, at, name) => {
       if (new TextDecoder().decode(name) === "ris/owl.jpg") {
         view.setUint16(at + 4, (3 << 8) | 20, true);
         view.setUint32(at + 38, (0o120777 << 16) >>> 0, true);
       }
-    }), box: /a link: "ris\/owl\.jpg"/ },
+    }), box: /(a link|ссылка): "ris\/owl\.jpg"/ },
   { what: "an encrypted entry", bytes: () => patchDirectory(zip(owlQuiz()), (view, at, name) => {
       if (new TextDecoder().decode(name) === "ris/ven.ani")
         view.setUint16(at + 8, view.getUint16(at + 8, true) | 1, true);
-    }), box: /encrypted file: "ris\/ven\.ani"/ },
-  // Too large for the engine to hold: the quiz opens, and Begin tells the
-  // question file cannot be read, as the desktop game does.
-  { what: "a huge question file", bytes: () => zip(hugeQuestionFile(), 0), boxAtBegin: true, box: /^File too large\.$/ },
-  { what: "a folder with a huge question file", folder: hugeQuestionFile, boxAtBegin: true, box: /^File too large\.$/ },
+    }), box: /(encrypted file|зашифрованный файл): "ris\/ven\.ani"/ },
+  // Too large for the engine to hold: refused before it is kept.
+  { what: "a huge question file", bytes: () => zip(hugeQuestionFile(), 0), box: /too large to play|слишком велик для игры/ },
+  { what: "a folder with a huge question file", folder: hugeQuestionFile, box: /too large to play|слишком велик для игры/ },
 ];
 
 describe("hostile archives and folders", () => {
@@ -473,18 +472,8 @@ describe("hostile archives and folders", () => {
         await openFolder(page, quizFolder("hostile", input.folder()));
       else
         await openZipFile(page, "hostile.zip", input.bytes());
-      if (input.boxAtBegin) {
-        await opened(page, "hostile");
-        await choose(page, "en");
-        await page.getByRole("button", { name: "Begin" }).click();
-      }
       assert.match(await boxText(page), input.box);
       await pressOk(page);
-      if (input.boxAtBegin) {
-        await page.getByRole("button", { name: "Open a quiz" }).click();
-        await page.locator("dialog[open]").getByRole("button", { name: "The sample quiz" }).click();
-        await opened(page, "");
-      }
       await choose(page, "en");
       await page.getByRole("button", { name: "Begin" }).click();
       await waitForAnswering(page);

@@ -196,6 +196,13 @@ std::string ErrorBoxText(const std::string& message)
     return WithTerminatingPeriod(message);
 }
 
+// The most a question file may hold: the page refuses a larger one before
+// keeping a quiz that could not be played.
+double MaxFileBytes()
+{
+    return static_cast<double>(MemoryQuizSource::kMaxFileBytes);
+}
+
 }  // namespace
 }  // namespace pelnora
 
@@ -217,4 +224,5 @@ EMSCRIPTEN_BINDINGS(pelnora)
     function("markSpoken", &MarkSpoken);
     function("errorBoxText", &ErrorBoxText);
     function("questionFiles", &QuestionFiles);
+    function("maxFileBytes", &MaxFileBytes);
 }
