@@ -174,3 +174,6 @@ export const craftedArchives = [
   { what: "a symlink", problem: "link",
     bytes: () => craftZip([...owlEntries(), { name: "ris/hare.jpg", data: Buffer.from("/etc/passwd"), madeBy: 3, attributes: 0o120777 << 16 }]) },
 ];
+
+// The Open button of the question a ?quiz= address from elsewhere asks first.
+export const openButton = (where) => where.getByRole("button", { name: /^(Open|Открыть)$/ });

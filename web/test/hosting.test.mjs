@@ -8,7 +8,7 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { chromium } from "playwright-core";
 import { serve } from "./server.mjs";
-import { owlQuiz, root, zip } from "./fixtures.mjs";
+import { openButton, owlQuiz, root, zip } from "./fixtures.mjs";
 import { writeServiceWorker } from "../serviceWorker.mjs";
 
 const buildWeb = join(root, "build-web");
@@ -89,7 +89,6 @@ after(async () => {
 
 const zipAsked = (server, name) => server.asked.filter((path) => path === `/quizzes/${name}`).length;
 const ready = (page) => page.waitForSelector("body[data-ready]");
-const openButton = (where) => where.getByRole("button", { name: /^(Open|Открыть)$/ });
 const cancelButton = (where) => where.getByRole("button", { name: /^(Cancel|Отмена)$/ });
 const reloadButton = (where) => where.getByRole("button", { name: /^(Reload|Обновить)$/ });
 const playing = (where, name) => where.locator(`body[data-quiz="${name}"]`).waitFor();
@@ -109,10 +108,13 @@ function keptCount(where) {
       const request = indexedDB.open("pelnora");
       request.onsuccess = () => {
         const db = request.result;
-        if (!db.objectStoreNames.contains("quizzes"))
+        if (!db.objectStoreNames.contains("kept"))
           return resolve(0);
-        const count = db.transaction("quizzes").objectStore("quizzes").count();
-        count.onsuccess = () => resolve(count.result);
+        const count = db.transaction("kept").objectStore("kept").count();
+        count.onsuccess = () => {
+          db.close();
+          resolve(count.result);
+        };
       };
       request.onerror = () => reject(request.error);
     });

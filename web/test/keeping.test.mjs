@@ -9,7 +9,7 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { chromium } from "playwright-core";
 import { serve } from "./server.mjs";
-import { craftedArchives, lines, owlQuiz, root, zip } from "./fixtures.mjs";
+import { craftedArchives, lines, openButton, owlQuiz, root, zip } from "./fixtures.mjs";
 
 const require = createRequire(import.meta.url);
 const buildWeb = join(root, "build-web");
@@ -41,7 +41,7 @@ before(async () => {
   });
   otherSite = await serve(buildWeb, {
     "/frame.html": (request, response) => response.writeHead(200, { "content-type": "text/html" })
-      .end(`<!doctype html><title>cute cats</title><iframe width="1" height="1" src="${site.url}?quiz=quizzes/owls.zip"></iframe>`),
+      .end(`<!doctype html><title>cute cats</title><iframe width="400" height="300" src="${site.url}?quiz=quizzes/owls.zip"></iframe>`),
   });
   fullSite = await serve(buildWeb);
   stuckSite = await serve(buildWeb, {
@@ -293,6 +293,8 @@ describe("kept quizzes", () => {
     const page = await context.newPage();
     await page.goto(`${otherSite.url}frame.html`);
     const frame = page.frames().find((candidate) => candidate.url().startsWith(site.url));
+    // Large enough to press the question's Open: the framing site is let through.
+    await openButton(frame.locator("dialog[open]")).click();
     await frame.locator('body[data-quiz="owls"]').waitFor();
     await frame.getByText(/is not kept: this page is shown inside another site|не сохраняется: эта страница показана внутри другого сайта/).waitFor();
     const shown = await newPage();
@@ -302,11 +304,14 @@ describe("kept quizzes", () => {
   });
 
   test("?quiz= plays the copy kept from its address when the address fails, and says so", async () => {
+    // Typed addresses: each is asked about first.
     const page = await newPage(`${site.url}?quiz=quizzes/once.zip`);
+    await openButton(page.locator("dialog[open]")).click();
     await page.locator('body[data-quiz="once"]').waitFor();
     await page.waitForFunction(() => document.querySelector(".note")?.textContent === "");
     await page.close();
     const again = await newPage(`${site.url}?quiz=quizzes/once.zip`);
+    await openButton(again.locator("dialog[open]")).click();
     await again.locator('body[data-quiz="once"]').waitFor();
     await again.getByText(/playing the copy kept|играет копия, сохранённая/).waitFor();
     assert.deepEqual(await questionsShown(again, "en", "Begin"), ["Cat", "Fox", "Once", "Owl"]);
