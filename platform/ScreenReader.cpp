@@ -4,6 +4,9 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVariant>
+#include <QTimer>
+
+#include <utility>
 
 namespace pelnora::platform {
 
@@ -90,6 +93,34 @@ bool ScreenReaderRunning()
         return true;
     // Screen readers turn the accessibility bus on; without it none runs.
     return StatusOn(session, "IsEnabled") && ListenerOnAccessibilityBus(session);
+}
+
+ScreenReaderWatch::ScreenReaderWatch(QObject* parent, Check check)
+    : QObject(parent)
+    , check_(std::move(check))
+{
+    QDBusConnection session = QDBusConnection::sessionBus();
+    if (session.isConnected())
+        session.connect(QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
+                        QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("PropertiesChanged"), this,
+                        SLOT(onStatusChanged()));
+    QTimer::singleShot(0, this, &ScreenReaderWatch::Refresh);
+}
+
+void ScreenReaderWatch::Refresh()
+{
+    running_ = check_();
+}
+
+void ScreenReaderWatch::UseCheck(Check check)
+{
+    check_ = std::move(check);
+    Refresh();
+}
+
+void ScreenReaderWatch::onStatusChanged()
+{
+    Refresh();
 }
 
 }  // namespace pelnora::platform
