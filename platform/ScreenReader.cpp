@@ -4,7 +4,6 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVariant>
-#include <QTimer>
 
 #include <utility>
 
@@ -99,17 +98,19 @@ ScreenReaderWatch::ScreenReaderWatch(QObject* parent, Check check)
     : QObject(parent)
     , check_(std::move(check))
 {
-    QDBusConnection session = QDBusConnection::sessionBus();
-    if (session.isConnected())
-        session.connect(QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
-                        QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("PropertiesChanged"), this,
-                        SLOT(onStatusChanged()));
-    QTimer::singleShot(0, this, &ScreenReaderWatch::Refresh);
 }
 
 void ScreenReaderWatch::Refresh()
 {
     running_ = check_();
+    if (listening_)
+        return;
+    listening_ = true;
+    QDBusConnection session = QDBusConnection::sessionBus();
+    if (session.isConnected())
+        session.connect(QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
+                        QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("PropertiesChanged"), this,
+                        SLOT(onStatusChanged()));
 }
 
 void ScreenReaderWatch::UseCheck(Check check)

@@ -18,12 +18,11 @@ bool ScreenReaderRunning();
 // other spellings).
 bool IsFocusEvent(QString event);
 
-// Whether a screen reader runs, as ScreenReaderRunning() tells, kept up to
-// date for a window whose rules follow it: asked again whenever the
-// desktop's accessibility status changes and whenever Refresh() is called
-// (a screen reader started by hand changes no status). It starts as
-// "none" and first asks once the event loop runs, so the window's start
-// waits for no bus.
+// Whether a screen reader runs, as ScreenReaderRunning() tells, kept for a
+// window whose rules follow it: asked at each Refresh() (a screen reader
+// started by hand changes no status), and from the first on whenever the
+// desktop's accessibility status changes. Nothing is asked before the first
+// Refresh(), so the window's start waits for no bus.
 class ScreenReaderWatch final : public QObject {
     Q_OBJECT
 
@@ -42,6 +41,7 @@ private slots:
 private:
     Check check_;
     bool running_ = false;
+    bool listening_ = false;
 };
 
 }  // namespace pelnora::platform

@@ -253,6 +253,7 @@ void QuizWindow::onLanguageChosen(Language language)
 
 void QuizWindow::onNextClicked()
 {
+    // Asked before the game begins, since what follows depends on it.
     if (game_.View().phase == GamePhase::Ready)
         screenReader_->Refresh();
     Present(game_.BeginOrNext());
