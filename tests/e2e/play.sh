@@ -74,6 +74,9 @@ mark_shown() { [ "$(count 14 30 232 232 'rgb(255,0,0)')" -gt 1500 ] && near "$(p
 # The mark's digit: a "2" has its upper curve where a "5" has nothing.
 mark_digit() { [ "$(count 153 109 14 30 'rgb(255,0,0)')" -gt 60 ] && echo 2 || echo 5; }
 
+# Settings of its own: a read-aloud remembered by the user would change the end.
+export XDG_CONFIG_HOME="$work/config"
+
 # Started elsewhere, on the quiz's ris folder: the program finds its quiz there.
 cd /
 "$program" "$work/ris" &

@@ -19,11 +19,18 @@ import tempfile
 import time
 
 if not os.environ.get("PELNORA_QUICK_SESSION"):
-    env = dict(os.environ, PELNORA_QUICK_SESSION="1")
+    # Settings of its own: the desktop's screen-reader setting and the
+    # game's remembered read-aloud are the user's, and would bring the
+    # circular arrow.
+    settings = tempfile.mkdtemp(prefix="pelnora-quick-settings-")
+    env = dict(os.environ, PELNORA_QUICK_SESSION="1", XDG_CONFIG_HOME=settings)
     env.pop("DBUS_SESSION_BUS_ADDRESS", None)
     noise = ("fd limit", "Activating service", "Successfully activated", "SpiRegistry")
-    result = subprocess.run(["dbus-run-session", "--", "/usr/bin/python3", __file__, *sys.argv[1:]], env=env,
-                            stderr=subprocess.PIPE, text=True)
+    try:
+        result = subprocess.run(["dbus-run-session", "--", "/usr/bin/python3", __file__, *sys.argv[1:]], env=env,
+                                stderr=subprocess.PIPE, text=True)
+    finally:
+        shutil.rmtree(settings, ignore_errors=True)
     sys.stderr.write("".join(line for line in result.stderr.splitlines(True) if not any(n in line for n in noise)))
     sys.exit(result.returncode)
 
@@ -143,8 +150,10 @@ def play(folder):
         for key in ("Return", "space", "2"):
             xdotool("key", key)
         time.sleep(1.0)
-        if not has(app, "label", "Your mark: 5") or has(app, "image", "Picture for question 1 of 3"):
-            fail("a press after the end changed the game", app)
+        if not has(app, "label", "Your mark: 5"):
+            fail("a press after the end took the mark away", app)
+        if has(app, "image", "Picture for question 1 of 3"):
+            fail("a press after the end started the quiz again", app)
         nexts = pyatspi.findAllDescendants(app, lambda n: n.getRoleName() == "push button" and n.name == "Next")
         if len(nexts) != 1 or nexts[0].getState().contains(pyatspi.STATE_ENABLED):
             fail("Next is not there, greyed, at the end", app)
