@@ -169,6 +169,11 @@ Next QuizGame::PlayAgain()
     view_.questionNumber = 0;
     view_.status.reset();
     view_.outcomes = {};
+    // Nothing of the last game stays should the quiz fail to begin again.
+    view_.total = 0;
+    view_.captions = {};
+    view_.pictureName.clear();
+    view_.pictureNameAsWritten.clear();
     view_.phase = GamePhase::Ready;
     if (!Begin())
         return Next::Problem;

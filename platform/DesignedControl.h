@@ -4,6 +4,8 @@
 #include "platform/Fonts.h"
 #include "platform/SpokenName.h"
 
+#include <QEvent>
+#include <QMouseEvent>
 #include <QWidget>
 
 #include <cmath>
@@ -109,6 +111,37 @@ protected:
     // The caption's colour as drawn: grey when disabled.
     QColor CaptionColor() const { return this->isEnabled() ? textColor_ : QColor(colors::GrayText); }
 
+    bool event(QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+            pressTaken_ = this->isEnabled();
+            break;
+        case QEvent::EnabledChange:
+        case QEvent::Hide:
+            pressTaken_ = false;
+            break;
+        default:
+            break;
+        }
+        return QtWidget::event(event);
+    }
+
+    // Qt delivers the second of two presses close in time and place as a
+    // double-click event in place of a press. Pressing what the control
+    // took just before again, it is one click with it; once the control has
+    // been disabled or hidden since (Begin turned into Next), it is a new
+    // press and is never lost.
+    void mouseDoubleClickEvent(QMouseEvent* event) override
+    {
+        if (pressTaken_) {
+            event->accept();
+            return;
+        }
+        pressTaken_ = true;
+        this->mousePressEvent(event);
+    }
+
 private:
     // Edges are rounded, not sizes, so controls that touch as designed still touch.
     void PlaceZoomed()
@@ -130,6 +163,7 @@ private:
     QColor textColor_ = colors::WindowText;
     QColor fillColor_ = colors::ButtonFace;
     SpokenName spokenName_;
+    bool pressTaken_ = false;  // the last press reached the control as it is now
 };
 
 }  // namespace pelnora::platform

@@ -27,9 +27,6 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
-    // Qt delivers the second press of a double click as a double-click event
-    // and would take it as a press; it is no new click.
-    void mouseDoubleClickEvent(QMouseEvent* event) override { event->accept(); }
 
 private:
     bool pressed_ = false;

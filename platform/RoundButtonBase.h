@@ -27,9 +27,6 @@ public:
 protected:
     QString SpokenCaption() const override;
     void keyPressEvent(QKeyEvent* event) override;
-    // Qt delivers the second press of a double click as a double-click event
-    // and would take it as a press; it is no new click.
-    void mouseDoubleClickEvent(QMouseEvent* event) override { event->accept(); }
 
 private:
     QString blankName_;

@@ -5,6 +5,8 @@
 #include <QDBusMessage>
 #include <QDBusVariant>
 
+#include <utility>
+
 namespace pelnora::platform {
 
 namespace {
@@ -90,6 +92,36 @@ bool ScreenReaderRunning()
         return true;
     // Screen readers turn the accessibility bus on; without it none runs.
     return StatusOn(session, "IsEnabled") && ListenerOnAccessibilityBus(session);
+}
+
+ScreenReaderWatch::ScreenReaderWatch(QObject* parent, Check check)
+    : QObject(parent)
+    , check_(std::move(check))
+{
+}
+
+void ScreenReaderWatch::Refresh()
+{
+    running_ = check_();
+    if (listening_)
+        return;
+    listening_ = true;
+    QDBusConnection session = QDBusConnection::sessionBus();
+    if (session.isConnected())
+        session.connect(QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
+                        QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("PropertiesChanged"), this,
+                        SLOT(onStatusChanged()));
+}
+
+void ScreenReaderWatch::UseCheck(Check check)
+{
+    check_ = std::move(check);
+    Refresh();
+}
+
+void ScreenReaderWatch::onStatusChanged()
+{
+    Refresh();
 }
 
 }  // namespace pelnora::platform

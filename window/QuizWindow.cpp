@@ -10,6 +10,7 @@
 #include "platform/ProgressBar.h"
 #include "platform/RoundButton.h"
 #include "platform/RoundCheckBox.h"
+#include "platform/ScreenReader.h"
 #include "quiz/Preferences.h"
 #include "quiz/QuizFolder.h"
 #include "window/ChooseQuiz.h"
@@ -18,7 +19,6 @@
 #include "window/SpokenTexts.h"
 #include "window/Texts.h"
 
-#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QFile>
@@ -85,6 +85,7 @@ QuizWindow::QuizWindow(const QuizFolder& folder, std::unique_ptr<RandomSource> r
     ConnectHandlers();
     AddKeys();
     WatchForReadAloud();
+    screenReader_ = new ScreenReaderWatch(this);
     // A control keeps a screen reader's attention after it is disabled and
     // loses the keyboard focus, until another takes it.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
@@ -203,6 +204,16 @@ void QuizWindow::UseSpeaker(std::unique_ptr<platform::Speaker> speaker)
     readAloud_->UseSpeaker(std::move(speaker));
 }
 
+void QuizWindow::UseScreenReaderCheck(std::function<bool()> check)
+{
+    screenReader_->UseCheck(std::move(check));
+}
+
+bool QuizWindow::PlayAgainAtTheEnd() const
+{
+    return readAloud_->On() || screenReader_->Running();
+}
+
 // The design caption of the answer buttons is never seen: the first
 // activation comes before the first paint.
 void QuizWindow::onFirstActivated()
@@ -215,6 +226,8 @@ void QuizWindow::onFirstActivated()
 // The same quiz again from its first question, at any time after Begin.
 void QuizWindow::onPlayAgain()
 {
+    // A screen reader started by hand since is found at the latest here.
+    screenReader_->Refresh();
     Present(game_.PlayAgain());
 }
 
@@ -240,6 +253,9 @@ void QuizWindow::onLanguageChosen(Language language)
 
 void QuizWindow::onNextClicked()
 {
+    // Asked before the game begins, since what follows depends on it.
+    if (game_.View().phase == GamePhase::Ready)
+        screenReader_->Refresh();
     Present(game_.BeginOrNext());
 }
 
@@ -257,7 +273,7 @@ QWidget* QuizWindow::RestingPlaceAfter(Judgement judgement) const
     case Judgement::Right:
         return ui_.nextButton;
     case Judgement::Wrong:
-        return QAccessible::isActive() ? static_cast<QWidget*>(ui_.nextButton) : ui_.answerButtons[3];
+        return screenReader_->Running() ? static_cast<QWidget*>(ui_.nextButton) : ui_.answerButtons[3];
     case Judgement::Ignored:
         break;
     }
@@ -280,6 +296,9 @@ void QuizWindow::onReadAloudKey()
     readAloud_->Switch(on, {texts::ReadAloudSwitched(view.language.value_or(Language::Russian), on),
                             ReadAloud::LanguageOf(view)});
     Preferences::SetReadAloud(on);
+    // At the end the circular arrow comes or goes with it.
+    if (view.phase == GamePhase::Ended)
+        Render();
 }
 
 void QuizWindow::onFullScreenKey(bool fullScreen)
@@ -296,6 +315,9 @@ void QuizWindow::Present(Next next)
         Render();
         return;
     case Next::Problem:
+        // A game that fails to begin again shows the start, not the last game.
+        if (!view.begun && questionPictureShown_)
+            ShowTitlePicture();
         // Begin or Next stays there to try again.
         Render(QuestionTexts::Shown, ui_.nextButton);
         if (view.problem == GameProblem::QuestionFilesMissing)
@@ -304,7 +326,7 @@ void QuizWindow::Present(Next next)
             ShowErrorBox(view.problemText);
         return;
     case Next::End:
-        Render(QuestionTexts::Shown, ui_.playAgainButton);
+        Render(QuestionTexts::Shown, PlayAgainAtTheEnd() ? ui_.playAgainButton : nullptr);
         readAloud_->SayMark(view);
         return;
     case Next::Question:
@@ -324,8 +346,16 @@ void QuizWindow::Present(Next next)
     ui_.picture->Picture().FinishLoading(kPictureWait);
 }
 
+void QuizWindow::ShowTitlePicture()
+{
+    questionPictureShown_ = false;
+    ui_.picture->Picture().LoadJpegInBackground(StoredPicture(":/title.jpg"), ThrowProblem);
+    ui_.picture->Picture().FinishLoading(std::chrono::hours(1));
+}
+
 bool QuizWindow::ShowQuestionPicture()
 {
+    questionPictureShown_ = true;
     const auto start = questionPicture_.Show(game_.QuizFolder(), game_.View(),
                                              [this](bool missing) { onQuestionPictureSettled(missing); });
     if (start == QuestionPicture::Start::Missing) {
@@ -408,12 +438,13 @@ void QuizWindow::Render(QuestionTexts questionTextsAre, QWidget* restingPlace)
     }
 
     const bool ended = phase == GamePhase::Ended;
+    const bool playAgain = ended && PlayAgainAtTheEnd();
     ui_.picture->setVisible(!ended);
     ui_.markPanel->setText(QString::fromStdString(ended ? texts::MarkText(view.mark) : "5"));
-    // At the end the mark is a stop for the keyboard, so it can be heard again.
-    ui_.markPanel->setFocusPolicy(ended ? Qt::TabFocus : Qt::NoFocus);
-    ui_.nextButton->setVisible(!ended);
-    ui_.playAgainButton->setVisible(ended);
+    // With the circular arrow the mark is a stop for the keyboard, so it can be heard again.
+    ui_.markPanel->setFocusPolicy(playAgain ? Qt::TabFocus : Qt::NoFocus);
+    ui_.nextButton->setVisible(!playAgain);
+    ui_.playAgainButton->setVisible(playAgain);
 
     ui_.wrongCounter->setSpokenName(QString::fromStdString(texts::WrongAnswersSpoken(spoken, wrongCount)));
     ui_.rightCounter->setSpokenName(QString::fromStdString(texts::RightAnswersSpoken(spoken, rightCount)));

@@ -20,6 +20,10 @@ class QKeySequence;
 
 namespace pelnora {
 
+namespace platform {
+class ScreenReaderWatch;
+}
+
 // The quiz window. Each handler tells the game what the child did and
 // renders the game's view; the rules live in QuizGame, the drawing in the
 // controls.
@@ -36,6 +40,8 @@ public:
     bool ReadAloudOn() const;
     // A test's speaker in place of the desktop's.
     void UseSpeaker(std::unique_ptr<platform::Speaker> speaker);
+    // A test's answer to whether a screen reader runs, in place of the desktop's.
+    void UseScreenReaderCheck(std::function<bool()> check);
 
 private:
     void ConnectHandlers();
@@ -76,10 +82,18 @@ private:
     // fourth answer button after a wrong one (where Space or Enter does
     // nothing), Next with a screen reader, so that the outcome is read with it.
     QWidget* RestingPlaceAfter(Judgement judgement) const;
+    // The circular arrow that plays again takes Next's place at the end for
+    // a child who hears the game (read-aloud or a screen reader); otherwise
+    // nothing can be pressed at the end, and F5 plays again.
+    bool PlayAgainAtTheEnd() const;
+    // Back to the title picture when a new game fails to begin.
+    void ShowTitlePicture();
 
     QuizGame game_;
     QuizControls ui_;
     ReadAloud* readAloud_ = nullptr;
+    platform::ScreenReaderWatch* screenReader_ = nullptr;
+    bool questionPictureShown_ = false;  // the title picture is gone
     Narration narration_;
     QPointer<QWidget> lastFocused_;  // the control a screen reader is on
     QuestionPicture questionPicture_;

@@ -113,6 +113,7 @@ bool ReadAloud::eventFilter(QObject* watched, QEvent* event)
         break;
     }
     case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:  // a new press to the button when it changed since the last
         if (button == nullptr)
             break;
         pressed_ = button;

@@ -2,7 +2,7 @@
 # The real program's screen-reader tree over AT-SPI, the bus screen readers
 # read: starts pelnora on a small quiz in a private D-Bus session with
 # accessibility on, and lets atspi_check.py walk and drive the tree.
-# With --keys the game is played by keys alone, the bridge on.
+# With --keys the game is played by keys alone, in Russian, the bridge on.
 # Usage: atspi.sh PATH-TO-PELNORA [--keys] (run under xvfb.sh by CTest).
 set -euo pipefail
 program=$(realpath "$1")
@@ -38,6 +38,12 @@ export XDG_DATA_HOME="$work/xdg-data" XDG_CONFIG_HOME="$work/xdg-config"
 
 export WORK="$work" PROGRAM="$program" MODE="${2:-}"
 exec dbus-run-session -- bash -c '
+  # With --keys the desktop has switched the accessibility bus on, as some
+  # do without a screen reader.
+  if [ "$MODE" = --keys ]; then
+    gdbus call --session -d org.a11y.Bus -o /org/a11y/bus -m org.freedesktop.DBus.Properties.Set \
+      org.a11y.Status IsEnabled "<true>" >/dev/null
+  fi
   QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 BROWSER="$WORK/browser" "$PROGRAM" "$WORK" 2>"$WORK/program.log" &
   pid=$!
   status=0

@@ -145,12 +145,24 @@ def main():
     wait_for(app, ["push button 'Fox' (right)", "label 'Right answers: 2'"], "the second answer")
     act(node(app, "push button", "Next"))
     end = wait_for(app, ["label 'Your mark: 5'", "label 'Right answers: 2'",
-                         "progress bar 'Right answers' value 2 of 0..2", "push button 'Play again' (Your mark: 5)",
+                         "progress bar 'Right answers' value 2 of 0..2", "push button 'Next'",
                          "label 'Questions: 2'"], "the end")
     if any(line.startswith("image 'Picture") for line in end):
         sys.exit("FAIL: the hidden picture is read out at the end")
+    # The bridge is on, but no screen reader runs: the end is the end.
+    if enabled(node(app, "push button", "Next")) or any("Play again" in line for line in end):
+        sys.exit("FAIL: something can be pressed at the end without a screen reader")
     print("At the end:\n" + "\n".join(tree(app)))
     print("1 passed, 0 failed")
+
+
+def enabled(target):
+    return target.getState().contains(pyatspi.STATE_ENABLED)
+
+
+def focused(app):
+    found = pyatspi.findAllDescendants(app, lambda n: n.getState().contains(pyatspi.STATE_FOCUSED))
+    return found[0] if found else None
 
 
 def key(name):
@@ -158,22 +170,25 @@ def key(name):
 
 
 def keyboard_game():
-    """A whole game by keys while the bridge is on: Tab and Space to the
-    English box, Enter, keys 1 to 4 on the main row and the keypad."""
+    """A whole game by keys in Russian while the bridge is on and the
+    desktop's accessibility bus is switched on, with no screen reader: Tab
+    and Space to the Russian box, Enter, keys 1 to 4 on the main row and the
+    keypad. After a wrong answer the focus rests on the fourth answer button;
+    at the end Enter, Space and the keys change nothing."""
     app = find_app()
-    wait_for(app, ["check box 'English'"], "start")
+    wait_for(app, ["check box 'Русский'"], "start")
     window = subprocess.run(["xdotool", "search", "--name", "^Pelnora 1\\.0$"], capture_output=True, text=True)
     subprocess.run(["xdotool", "windowfocus", "--sync", window.stdout.split()[0]], check=False)
-    # From the first answer button past the other three to EN (Begin is
-    # disabled, so no tab stop, until a language is chosen).
-    for _ in range(4):
+    # From the first answer button past the other three and EN to RU (Begin
+    # is disabled, so no tab stop, until a language is chosen).
+    for _ in range(5):
         key("Tab")
     key("space")
-    wait_for(app, ["push button 'Begin'"], "English ticked by keys")
+    wait_for(app, ["push button 'Начать'", "check box 'Русский'"], "Russian ticked by keys")
     key("Return")
-    wait_for(app, ["push button 'Owl'", "label 'Questions: 2'"], "Begin by Enter")
+    wait_for(app, ["push button 'Owl'", "label 'Вопросов: 2'"], "Begin by Enter")
     key("3")
-    wait_for(app, ["label 'Right answers: 1'"], "key 3")
+    wait_for(app, ["label 'Верных ответов: 1'"], "key 3")
     key("Return")
     wait_for(app, ["push button 'Fox'"], "Next by Enter")
     # The keypad gives digits with Num Lock on (off, its 2 is an arrow).
@@ -181,14 +196,33 @@ def keyboard_game():
     if "Num Lock:   off" in leds or "Num Lock: off" in leds:
         key("Num_Lock")
     # The answers are shuffled: press a wrong one, by its place on the keypad.
-    answers = [n.name for n in pyatspi.findAllDescendants(app, lambda n: n.getRoleName() == "push button")
+    buttons = [n for n in pyatspi.findAllDescendants(app, lambda n: n.getRoleName() == "push button")
                if n.name in ("Fox", "Dog", "Cat", "Cow")]
-    wrong = next(i for i, name in enumerate(answers) if name != "Fox")
+    wrong = next(i for i, button in enumerate(buttons) if button.name != "Fox")
     key(f"KP_{wrong + 1}")
-    wait_for(app, ["label 'Wrong answers: 1'", "push button 'Fox' (the right answer)"], f"keypad {wrong + 1}")
+    wait_for(app, ["label 'Неверных ответов: 1'", "push button 'Fox' (верный ответ)"], f"keypad {wrong + 1}")
+    # No screen reader: the focus rests on the fourth answer button.
+    for _ in range(100):
+        now = focused(app)
+        if now is not None and now.name == buttons[3].name and now.getRoleName() == "push button":
+            break
+        time.sleep(0.05)
+    else:
+        sys.exit(f"FAIL: after a wrong answer the focus is on {describe(now) if now else 'nothing'}, "
+                 f"not on the fourth answer button '{buttons[3].name}'")
     key("Return")
-    wait_for(app, ["label 'Your mark: 2'"], "the mark after keys only")
-    print("A whole game by keys over the bridge: mark 2")
+    wait_for(app, ["label 'Твоя оценка: 2'", "push button 'Далее'"], "the mark after keys only")
+    if enabled(node(app, "push button", "Далее")):
+        sys.exit("FAIL: Далее can be pressed at the end")
+    for name in ("Return", "space", "1", "KP_4", "Tab", "space"):
+        key(name)
+    time.sleep(0.5)
+    after = wait_for(app, ["label 'Твоя оценка: 2'", "label 'Верных ответов: 1'", "label 'Неверных ответов: 1'"],
+                     "keys after the end")
+    if any(line.startswith("image") for line in after):
+        sys.exit("FAIL: a key after the end started the quiz again")
+    print("A whole game by keys in Russian over the bridge, the bus on and no screen reader: the focus on the "
+          "fourth button after a wrong answer, mark 2, and keys after the end changed nothing")
     print("1 passed, 0 failed")
 
 

@@ -5,7 +5,7 @@ and the test reads those words, not the events on the bus.
 A whole game by keys: the start screen's controls and hint, each question
 with its number, a new status title and its answers, each outcome (right
 and wrong, by keys 1 to 4) with the right answer and the score, and the
-mark. Orca is started as a plain `orca` (the desktop's screen-reader
+mark on the circular arrow that plays again, which Space presses. Orca is started as a plain `orca` (the desktop's screen-reader
 setting left off) with read-aloud remembered on from the last game:
 read-aloud stays silent beside it, and F2 still turns it on.
 Usage: orca_heard.py PATH-TO-PELNORA SAMPLE-FOLDER (under xvfb.sh)."""
@@ -121,8 +121,9 @@ with orca_session.OrcaSession() as session:
         fail(session, "the status was told again though it stayed the same: " + third)
     right = answers_of(third).index("Bear")
     press(session, str(right + 1), "Right.", "2 right, 1 wrong")
-    press(session, "Return", "Your mark: 3")
-    print("a whole game by keys, heard: the start, each question, each outcome and the mark")
+    # With a screen reader the circular arrow takes Next's place and the focus.
+    press(session, "Return", "Play again", "Your mark: 3")
+    print("a whole game by keys, heard: the start, each question, each outcome and the mark on Play again")
 
     log = session.log_lines()
     # Orca fails on a change to the control it is on (Qt 6.4 sends the
@@ -136,5 +137,8 @@ with orca_session.OrcaSession() as session:
     if not pointer_heard(session, wx + 130, wy + 146):
         fail(session, "F2 did not turn read-aloud on beside Orca")
     print("F2 turned read-aloud on beside Orca")
+    xdotool("mousemove", "0", "0")
+    press(session, "space", "Question 1 of 3")
+    print("Play again, pressed with Space, played the quiz again")
     print("Orca said:\n  " + "\n  ".join(session.spoken()))
     print("1 passed, 0 failed")

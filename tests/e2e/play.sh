@@ -74,6 +74,9 @@ mark_shown() { [ "$(count 14 30 232 232 'rgb(255,0,0)')" -gt 1500 ] && near "$(p
 # The mark's digit: a "2" has its upper curve where a "5" has nothing.
 mark_digit() { [ "$(count 153 109 14 30 'rgb(255,0,0)')" -gt 60 ] && echo 2 || echo 5; }
 
+# Settings of its own: a read-aloud remembered by the user would change the end.
+export XDG_CONFIG_HOME="$work/config"
+
 # Started elsewhere, on the quiz's ris folder: the program finds its quiz there.
 cd /
 "$program" "$work/ris" &
@@ -100,6 +103,7 @@ for _ in $(seq 1 15); do
     done
 done
 xdotool windowfocus --sync "$wid" 2>/dev/null || true
+title_pixel=$(pixel 20 40)   # the title picture
 
 click 470 246        # English
 until_shown english_checked || fail "the English box did not take its check mark"
@@ -121,10 +125,45 @@ until_shown mark_shown || fail "the big mark is not shown where the picture was"
 [ "$(mark_digit)" = "$mark" ] || fail "the mark reads $(mark_digit), not $mark"
 echo "played to the end: mark $mark"
 
+# The end is the end: a click where Next was, on an answer, Enter and Space
+# change nothing (no read-aloud, no screen reader here).
+click 377 248
+click 379 96
+xdotool key Return space
+sleep 0.5
+until_shown mark_shown || fail "a press after the end took the mark away"
+[ "$(mark_digit)" = "$mark" ] || fail "after presses at the end the mark reads $(mark_digit), not $mark"
+# Next is still there, greyed: its caption drawn in grey, nothing black.
+[ "$(count 305 233 145 30 'rgb(128,128,128)')" -gt 20 ] || fail "the greyed Next is not drawn at the end"
+echo "presses after the end changed nothing"
+
 # F5 plays the same quiz again from its first question.
 xdotool key F5
 until_shown picture_shown || fail "F5 did not show the first question again"
 [ "$(count 262 30 17 17 'rgb(255,255,255)')" -gt 3 ] || fail "the wrong-answer counter is not shown after F5"
+
+# F5 when the quiz has gone away: the box, then the start of a quiz, not the
+# last game: the title picture, blank answers, Begin to try again.
+mv "$work/ris/vru.ani" "$work/vru.ani"
+xdotool key F5
+box=""
+for _ in $(seq 1 100); do
+    box=$(xdotool search --name '^Tivoral 1\.0$' 2>/dev/null | head -n 1 || true)
+    [ -n "$box" ] && break
+    sleep 0.05
+done
+[ -n "$box" ] || fail "F5 with the question file gone told nothing"
+xdotool windowfocus --sync "$box" 2>/dev/null || true
+xdotool key Return
+title_back() { near "$(pixel 20 40)" "$title_pixel" 12; }
+until_shown title_back || fail "after a failed F5 the picture is $(pixel 20 40), not the title picture ($title_pixel)"
+for y in 81 118 155 192; do
+    [ "$(dark_in_button $y)" = 0 ] || fail "after a failed F5 an answer button still shows a caption"
+done
+mv "$work/vru.ani" "$work/ris/vru.ani"
+click 377 248        # Begin, again
+until_shown picture_shown || fail "Begin after a failed F5 did not show the first question"
+echo "a failed F5 showed the start: the title picture, blank answers; Begin then began"
 
 # F11: the whole window on the screen, drawn larger; a click lands where drawn.
 xdotool key F11

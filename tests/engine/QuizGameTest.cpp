@@ -417,6 +417,11 @@ TEST_F(QuizGameTest, PlayAgainReportsAQuizThatWentAway)
     game.PlayAgain();
     EXPECT_EQ(game.View().problem, GameProblem::QuestionFilesMissing);
     EXPECT_EQ(game.View().phase, GamePhase::Ready);  // Begin tries again
+    // Nothing of the game before is left to show.
+    EXPECT_EQ(game.View().captions, (std::array<std::string, 4>{}));
+    EXPECT_EQ(game.View().pictureName, "");
+    EXPECT_EQ(game.View().total, 0);
+    EXPECT_FALSE(game.View().status.has_value());
     dir.Write("ris/vru.ani", Lines({"1"}));
     game.BeginOrNext();
     EXPECT_EQ(game.View().pictureName, "owl");

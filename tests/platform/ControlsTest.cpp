@@ -70,5 +70,37 @@ TEST(Controls, ADoubleClickIsOneClick)
     EXPECT_EQ(labelClicks, 1);
 }
 
+// A click that turns a button into another (Begin into Next: disabled, then
+// enabled again) makes the next press a new click, however soon it comes:
+// Qt still calls it the second half of a double click.
+TEST(Controls, APressAfterTheButtonChangedIsANewClick)
+{
+    QWidget window;
+    window.resize(300, 100);
+    auto* button = new RoundButton(&window);
+    button->setDesignGeometry(0, 0, 100, 30);
+    auto* label = new Label(&window);
+    label->setDesignGeometry(150, 0, 100, 30);
+    label->setText(QStringLiteral("link"));
+    int buttonClicks = 0;
+    int labelClicks = 0;
+    QObject::connect(button, &RoundButton::clicked, [&] {
+        ++buttonClicks;
+        button->setEnabled(false);
+        button->setEnabled(true);
+    });
+    QObject::connect(label, &Label::clicked, [&] {
+        ++labelClicks;
+        label->hide();
+        label->show();
+    });
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    for (QWidget* control : std::initializer_list<QWidget*>{button, label})
+        QTest::mouseDClick(window.windowHandle(), Qt::LeftButton, {}, control->mapTo(&window, QPoint(5, 5)));
+    EXPECT_EQ(buttonClicks, 2);
+    EXPECT_EQ(labelClicks, 2);
+}
+
 }  // namespace
 }  // namespace pelnora::platform

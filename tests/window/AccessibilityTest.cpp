@@ -93,6 +93,7 @@ private slots:
 
     void theTreeReadsLikeTheScreenInEnglish()
     {
+        form->UseScreenReaderCheck([] { return true; });
         // At start nothing is chosen: the status texts' language, English.
         ExpectTree({
             {"quizWindow", {QAccessible::Window, "Pelnora 1.0", "", ""}},

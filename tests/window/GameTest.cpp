@@ -695,6 +695,60 @@ private slots:
         QCOMPARE(Recorded().urls, std::vector<std::string>{"http://" + texts::WebDomain() + "/"});
     }
 
+    // For a child who hears the game the circular arrow takes Next's place
+    // at the end and plays again; with a screen reader the focus comes to
+    // Next after a wrong answer, where the outcome is read.
+    void aScreenReaderGetsPlayAgainAndTheOutcomeOnNext()
+    {
+        form->UseScreenReaderCheck([] { return true; });
+        Click(form->Controls().englishBox);
+        Click(form->Controls().nextButton);
+        Click(form->Controls().answerButtons[1]);  // wrong
+        QCOMPARE(Focused(), static_cast<QWidget*>(form->Controls().nextButton));
+        for (int question = 0; question < 2; ++question) {
+            Click(form->Controls().nextButton);
+            Click(form->Controls().answerButtons[0]);
+        }
+        Click(form->Controls().nextButton);
+        QCOMPARE(form->Game().phase, GamePhase::Ended);
+        RoundButton* again = form->Controls().playAgainButton;
+        QVERIFY(again->isVisible() && again->isEnabled());
+        QVERIFY(!form->Controls().nextButton->isVisible());
+        QCOMPARE(Focused(), static_cast<QWidget*>(again));
+        QTest::keyClick(Focused(), Qt::Key_Space);
+        AwaitPicture();
+        ExpectQuestionShown({"Red", "Green", "Blue", "Black"}, kEnglishStatus + "\"Ignorant\"", "Next");
+    }
+
+    // A game that fails to begin again shows the start of a quiz: the title
+    // picture, blank answers and counters, Begin to try again.
+    void aFailedPlayAgainShowsTheStart()
+    {
+        const QRgb title = PictureColour();
+        Click(form->Controls().englishBox);
+        Click(form->Controls().nextButton);
+        Click(form->Controls().answerButtons[0]);
+        Click(form->Controls().nextButton);
+        QCOMPARE(PictureColour(), qRgb(0, 0, 220));
+        std::filesystem::remove(dir->Path() / "ris/vru.ani");
+        QTest::keyClick(form.get(), Qt::Key_F5);
+        QCOMPARE(Recorded().messages.size(), std::size_t{1});
+        QCOMPARE(Recorded().messages[0].text, std::string(texts::kQuestionFilesMissing));
+        QVERIFY(form->Controls().picture->isVisible());
+        QCOMPARE(PictureColour(), title);
+        for (RoundButton* answer : Answers())
+            QCOMPARE(answer->text(), QString());
+        QCOMPARE(form->Controls().statusLine->text(), QString());
+        QCOMPARE(form->Controls().rightCounter->text(), QStringLiteral("0"));
+        QCOMPARE(form->Controls().rightTotal->text(), QString());
+        QCOMPARE(form->Controls().nextButton->text(), QStringLiteral("Begin"));
+        QVERIFY(form->Controls().nextButton->isEnabled());
+        QCOMPARE(Focused(), static_cast<QWidget*>(form->Controls().nextButton));
+        dir->Write("ris/vru.ani", kRussianQuiz);
+        Click(form->Controls().nextButton);
+        ExpectQuestionShown({"Red", "Green", "Blue", "Black"}, kEnglishStatus + "\"Ignorant\"", "Next");
+    }
+
     void aDoubleClickIsOneClick()
     {
         DoubleClick(form->Controls().webLink);
@@ -808,17 +862,34 @@ private:
         QCOMPARE(Focused(), static_cast<QWidget*>(form->Controls().answerButtons[3]));
     }
 
-    // Nothing but the circular arrow that plays again can be pressed; it
-    // takes Next's place and the focus.
+    // Nothing can be pressed any more: Next stays, greyed, with its caption
+    // ("Next", or "Далее" in a Russian quiz); the answers are greyed too.
+    // A click where Next was, on an answer, Enter, Space or a key 1 to 4
+    // changes nothing.
     void ExpectEnded()
     {
-        QVERIFY(!form->Controls().nextButton->isEnabled());
-        QVERIFY(!form->Controls().nextButton->isVisible());
-        QVERIFY(form->Controls().playAgainButton->isVisible() && form->Controls().playAgainButton->isEnabled());
-        QCOMPARE(Focused(), static_cast<QWidget*>(form->Controls().playAgainButton));
+        const GameView before = form->Game();
+        QCOMPARE(before.phase, GamePhase::Ended);
+        RoundButton* next = form->Controls().nextButton;
+        QVERIFY(next->isVisible() && !next->isEnabled());
+        QCOMPARE(next->text(), QString::fromStdString(texts::NextCaption(*before.language)));
+        QVERIFY(!form->Controls().playAgainButton->isVisible());
         for (RoundButton* answer : Answers())
             QVERIFY(!answer->isEnabled());
         QVERIFY(!form->Controls().englishBox->isEnabled() && !form->Controls().russianBox->isEnabled());
+        QVERIFY(Focused() == nullptr || !Focused()->isEnabled() || Focused() == form.get());
+        const QString mark = form->Controls().markPanel->text();
+        Click(next);
+        for (RoundButton* answer : Answers())
+            Click(answer);
+        QWidget* keys = Focused() != nullptr ? Focused() : form.get();
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space, Qt::Key_1, Qt::Key_4})
+            QTest::keyClick(keys, key);
+        QCOMPARE(form->Game().phase, GamePhase::Ended);
+        QCOMPARE(form->Game().rightCount, before.rightCount);
+        QCOMPARE(form->Game().wrongCount, before.wrongCount);
+        QCOMPARE(form->Controls().markPanel->text(), mark);
+        QVERIFY(!form->Controls().picture->isVisible());
     }
 
     // The colour in the middle of the picture as drawn.
