@@ -332,11 +332,6 @@ export function noQuizDetail(questionFiles: readonly string[]): string {
   return [folder, ...questionFiles.map((path) => path.slice(path.lastIndexOf("/") + 1))].join("|");
 }
 
-// The same in English, for a folder: "no ris folder and no ven.ani or vru.ani".
-export function noQuiz(questionFiles: readonly string[]): string {
-  const [folder, ...names] = noQuizDetail(questionFiles).split("|");
-  return `no ${folder} folder and no ${names.join(" or ")}`;
-}
 
 // Where the quiz lies among the files: prefix is cut from each name, into
 // put in its place. The folder holding a question file (the one nearest the

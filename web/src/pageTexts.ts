@@ -116,6 +116,13 @@ const english = {
   newVersion: "A new version is ready",
   reload: "Reload",
   quizShown: (name: string) => `Quiz: ${name}`,
+  // A chosen or dropped folder; detail as for an archive's noQuiz.
+  folderTooManyFiles: (count: number | null) =>
+    `This folder holds too many files (${count === null ? "more than 10000" : `${count}, at most 10000`}).`,
+  folderNoQuiz: (detail: string) => {
+    const [folder, ...names] = detail.split("|");
+    return `This folder holds no quiz: no ${folder} folder and no ${names.join(" or ")}.`;
+  },
   // Keeping quizzes.
   refused: (problem: ArchiveProblem, detail: string) => englishRefusals[problem](detail),
   questionCounts: (counts: Partial<Record<LanguageCode, number>>) =>
@@ -164,6 +171,12 @@ const russian: typeof english = {
   newVersion: "Готова новая версия",
   reload: "Обновить",
   quizShown: (name: string) => `Викторина: ${name}`,
+  folderTooManyFiles: (count: number | null) =>
+    `В папке слишком много файлов (${count === null ? "больше 10000" : `${count}, не больше 10000`}).`,
+  folderNoQuiz: (detail: string) => {
+    const [folder, ...names] = detail.split("|");
+    return `В папке нет викторины: нет папки ${folder} и нет ${names.join(" или ")}.`;
+  },
   // Keeping quizzes.
   refused: (problem: ArchiveProblem, detail: string) => russianRefusals[problem](detail),
   questionCounts: (counts: Partial<Record<LanguageCode, number>>) =>

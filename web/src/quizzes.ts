@@ -1,9 +1,10 @@
 // Where quizzes come from: a folder, a dropped folder, or a .zip (opened in
 // a worker; a ?quiz= address is downloaded by quizLink.ts). The engine's
 // worker reads the sample itself.
-import { noQuiz, quizRoot, type ArchiveProblem } from "./archive";
+import { noQuizDetail, quizRoot, type ArchiveProblem } from "./archive";
 import { filesOf, type Bundle } from "./bundle";
 import { blobOfPart, type QuizFile } from "./engine";
+import { pageWords } from "./pageLanguage";
 import type { UnzipRequest } from "./unzip.worker";
 
 // A quiz's files by their path in the quiz ("ris/ven.ani"); a picture of
@@ -41,10 +42,10 @@ export async function blobOf(file: QuizFile): Promise<Blob> {
 // questionFiles are the engine's paths of the question files.
 export function quizFromFolder(entries: Array<[string, Blob]>, questionFiles: readonly string[]): QuizFiles {
   if (entries.length > kMaxFolderFiles)
-    throw new OpenError(`This folder holds too many files (${entries.length}, at most ${kMaxFolderFiles}).`);
+    throw new OpenError(pageWords().folderTooManyFiles(entries.length));
   const root = quizRoot(entries.map(([path]) => path), questionFiles);
   if (root === null)
-    throw new OpenError(`This folder holds no quiz: ${noQuiz(questionFiles)}.`);
+    throw new OpenError(pageWords().folderNoQuiz(noQuizDetail(questionFiles)));
   const files = new Map<string, Blob>();
   for (const [path, blob] of entries) {
     if (path.startsWith(root.prefix))
@@ -68,7 +69,7 @@ export async function filesOfEntry(entry: FileSystemEntry, path = ""): Promise<A
       break;
     children.push(...batch);
     if (children.length > kMaxFolderFiles)
-      throw new OpenError(`This folder holds too many files (more than ${kMaxFolderFiles}).`);
+      throw new OpenError(pageWords().folderTooManyFiles(null));
   }
   const all: Array<[string, Blob]> = [];
   for (const child of children)

@@ -346,6 +346,15 @@ describe("opening quizzes", () => {
     await page.context().close();
   });
 
+  test("a folder that holds no quiz is refused in the page's language", async () => {
+    const page = await newPage();
+    await openFolder(page, quizFolder("photos", { "owl.jpg": jpeg("owl") }));
+    const box = page.locator("dialog.error[open]");
+    await box.waitFor();
+    assert.equal(await box.locator("p").innerText(), "В папке нет викторины: нет папки ris и нет ven.ani или vru.ani.");
+    await page.context().close();
+  });
+
   // The engine's question-file names find the quiz in an archive; the folder
   // holding them is the picture folder, whatever it is called.
   const moved = (prefix) => Object.fromEntries(Object.entries(owlQuiz()).map(([path, data]) => [prefix + path.slice(4), data]));
