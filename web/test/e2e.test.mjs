@@ -653,6 +653,9 @@ describe("offline and screens", () => {
         for (const [got, want, name] of [[box.x, left + x * u, "x"], [box.y, top + y * u, "y"], [box.width, width * u, "width"], [box.height, height * u, "height"]])
           assert.ok(Math.abs(got - want) < 1.5, `${selector} ${name}: ${got} against ${want}`);
       }
+      // The canvas takes its size from a resize observer, which runs in a
+      // frame's rendering: two frames on, it has.
+      await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
       const canvas = await page.locator("canvas.picture").evaluate((c) => [c.width, c.height]);
       assert.deepEqual(canvas, [Math.round(232 * u * screen.ratio), Math.round(232 * u * screen.ratio)]);
       await page.context().close();
@@ -690,6 +693,9 @@ describe("offline and screens", () => {
         assert.ok(Math.abs(box.width - width * u) < 1.5 && Math.abs(box.height - height * u) < 1.5,
           `${selector}: ${box.width} x ${box.height} against ${width * u} x ${height * u}`);
       }
+      // The canvas takes its size from a resize observer, which runs in a
+      // frame's rendering: two frames on, it has.
+      await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
       const canvas = await page.locator("canvas.picture").evaluate((c) => [c.width, c.height]);
       assert.deepEqual(canvas, [Math.round(232 * u * screen.ratio), Math.round(232 * u * screen.ratio)]);
 
