@@ -64,13 +64,17 @@ execFileSync("jpegtran", ["-copy", "none", "-optimize", "-outfile", join(out, "t
 // The background is stretched to the window as designed, once, here.
 execFileSync("convert", [join(root, "resources/background.jpg"), "-resize", "510x268!", "-quality", "85",
   "-interlace", "None", join(out, "background.jpg")]);
-// The icons keep their full alpha (a palette would cut the edges to on or
-// off). The maskable one sets the kitten inside the circle a launcher may
-// cut it to (80% of the side), on the theme's green.
+// The 512 px icon, shown large by launchers and splash screens, keeps its
+// full alpha (a palette would cut the edges to on or off). The 192 px one is
+// fetched as the page loads (its touch icon, and the browser's install
+// check): a palette keeps it a quarter of the size. The maskable one sets
+// the kitten inside the circle a launcher may cut it to (80% of the side),
+// on the theme's green.
 const kitten = join(root, "resources/kitten-128.png");
-for (const size of [192, 512])
-  execFileSync("convert", [kitten, "-filter", "Lanczos", "-resize", `${size}x${size}`,
-    "-strip", "-define", "png:compression-level=9", `PNG32:${join(out, `kitten-${size}.png`)}`]);
+execFileSync("convert", [kitten, "-filter", "Lanczos", "-resize", "192x192",
+  "-strip", "-colors", "128", "-define", "png:compression-level=9", `PNG8:${join(out, "kitten-192.png")}`]);
+execFileSync("convert", [kitten, "-filter", "Lanczos", "-resize", "512x512",
+  "-strip", "-define", "png:compression-level=9", `PNG32:${join(out, "kitten-512.png")}`]);
 execFileSync("convert", ["-size", "512x512", "xc:#40774a", "(", kitten, "-filter", "Lanczos", "-resize", "288x288", ")",
   "-gravity", "center", "-composite", "-strip", "-define", "png:compression-level=9",
   `PNG24:${join(out, "kitten-maskable-512.png")}`]);
