@@ -3,7 +3,8 @@
 // address, slow links, and a new build reaching its users.
 import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
-import { appendFileSync, cpSync, mkdtempSync } from "node:fs";
+import { appendFileSync, cpSync, mkdtempSync, readFileSync } from "node:fs";
+import { createRequire } from "node:module";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { chromium } from "playwright-core";
@@ -89,6 +90,12 @@ after(async () => {
 
 const zipAsked = (server, name) => server.asked.filter((path) => path === `/quizzes/${name}`).length;
 const ready = (page) => page.waitForSelector("body[data-ready]");
+const axeSource = readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
+async function axeViolations(page) {
+  await page.evaluate(axeSource);
+  const result = await page.evaluate(() => window.axe.run(document, { resultTypes: ["violations"] }));
+  return result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(" ")}`);
+}
 const cancelButton = (where) => where.getByRole("button", { name: /^(Cancel|Отмена)$/ });
 const reloadButton = (where) => where.getByRole("button", { name: /^(Reload|Обновить)$/ });
 const playing = (where, name) => where.locator(`body[data-quiz="${name}"]`).waitFor();
@@ -129,6 +136,7 @@ describe("links from elsewhere", () => {
     await typed.goto(`${site.url}?quiz=quizzes/owls.zip`);
     const box = typed.locator("dialog[open]");
     await box.waitFor();
+    assert.deepEqual(await axeViolations(typed), []);
     assert.match(await box.locator("h2").innerText(), new RegExp(`${site.url.slice(7, -1).replace(/\./g, "\\.")}\\?$`));
     assert.equal(zipAsked(site, "owls.zip"), 0);
     await cancelButton(box).click();
@@ -342,6 +350,7 @@ describe("updates", () => {
       await reloadButton(visit).waitFor();
       await reloadButton(open).waitFor();
       assert.match(await open.locator(".update").innerText(), /A new version is ready|Готова новая версия/);
+      assert.deepEqual(await axeViolations(open), []);
 
       await reloadButton(visit).click();
       await visit.waitForFunction(() => globalThis.pelnoraBuild === "second");
